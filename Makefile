@@ -1,0 +1,33 @@
+# Each goal works alone on a fresh Debian 12 machine: scripts/setup installs what is missing.
+
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
+CTEST = ctest --output-on-failure --no-tests=error --parallel $(shell nproc) --test-dir
+
+.PHONY: dist test run bench format check-format clean setup
+
+dist: setup
+	scripts/build windows shipped
+	rm -rf dist
+	cmake --install build/windows --prefix dist
+
+test: check-format
+	scripts/build native
+	$(CTEST) build/native
+	scripts/build windows
+	scripts/with-wine $(CTEST) build/windows
+
+bench: setup
+	scripts/build windows benchmarks
+	scripts/with-wine scripts/bench
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+check-format: setup
+	@clang-format --dry-run -Werror $(SOURCES)
+
+clean:
+	rm -rf build dist out
+
+setup:
+	@scripts/setup

@@ -1,0 +1,171 @@
+# How a folder declares itself. Its sources are found by themselves, those of sub-folders too.
+#
+#   LINKS     the folders and packages that it uses; only their headers can be included
+#   WINDOWS   further libraries that only the Windows build links
+#   PORTABLE  patterns of the sources that need no Windows header (* for all); the native build holds only these
+#
+# Every library comes in both flavours of compiler.cmake: <name> and <name>_checked.
+
+include(GoogleTest)
+
+# Laid out like a release, with the test programs at its top, where a host would be.
+set(STAGE ${PROJECT_BINARY_DIR}/stage)
+
+add_custom_target(shipped)          # everything that `make dist` installs
+add_custom_target(shared_folder)    # the part of it that lies in Shared/
+add_custom_target(benchmarks)
+add_dependencies(shipped shared_folder)
+
+# Sets <out> to the sources of this folder that this build compiles. A sub-folder with a list of its own keeps its own.
+function(find_sources out portable_patterns)
+    set(patterns *.cpp *.rc)
+    if(NOT WIN32)
+        set(patterns ${portable_patterns})
+    endif()
+    set(sources "")
+    if(patterns)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+        list(FILTER sources INCLUDE REGEX "\\.(cpp|rc)$")
+    endif()
+    file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CMakeLists.txt)
+    list(FILTER lists INCLUDE REGEX /)
+    foreach(nested IN LISTS lists)
+        cmake_path(GET nested PARENT_PATH folder)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to an include folder that shows this folder alone, under its path below src/, tests/ or bench/.
+# That is what holds the floors apart: a header of a folder that is not linked cannot be found.
+function(make_include_view out name)
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE path)
+    string(REGEX MATCH "/.*" path ${path})
+    set(link ${PROJECT_BINARY_DIR}/include/${name}${path})
+    cmake_path(GET link PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+    set(${out} ${PROJECT_BINARY_DIR}/include/${name} PARENT_SCOPE)
+endfunction()
+
+# Links <target> in the flavour "release" or "checked" to the caller's LINKS and WINDOWS.
+function(link_in_flavour target scope flavour)
+    target_link_libraries(${target} ${scope} ${flavour}_flavour)
+    foreach(library IN LISTS arg_LINKS)
+        if(flavour STREQUAL "checked")
+            set(library $<IF:$<TARGET_EXISTS:${library}_checked>,${library}_checked,${library}>)
+        endif()
+        target_link_libraries(${target} ${scope} ${library})
+    endforeach()
+    if(WIN32)
+        target_link_libraries(${target} ${scope} ${arg_WINDOWS})
+    endif()
+endfunction()
+
+function(add_library_in_flavour target flavour view sources)
+    if(sources)
+        set(scope PUBLIC)
+        add_library(${target} STATIC EXCLUDE_FROM_ALL ${sources})
+    else()
+        set(scope INTERFACE)
+        add_library(${target} INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope} ${view})
+    link_in_flavour(${target} ${scope} ${flavour})
+endfunction()
+
+# add_layer(<name> ...): a static library. A file exports.cpp or main.cpp is left to add_dll or add_program.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;WINDOWS;PORTABLE")
+    find_sources(sources "${arg_PORTABLE}")
+    list(FILTER sources EXCLUDE REGEX "^(exports|main)\\.cpp$|\\.rc$")
+    make_include_view(view ${name})
+    add_library_in_flavour(${name} release ${view} "${sources}")
+    add_library_in_flavour(${name}_checked checked ${view} "${sources}")
+endfunction()
+
+function(ship target folder)
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY ${STAGE}/${folder} RUNTIME_OUTPUT_DIRECTORY ${STAGE}/${folder} PREFIX "")
+    install(TARGETS ${target} DESTINATION ${folder})
+    if(folder MATCHES "^Shared")
+        add_dependencies(shared_folder ${target})
+    else()
+        add_dependencies(shipped ${target})
+    endif()
+endfunction()
+
+# add_dll(<file name> FOLDER <place in the release> LINKS <its layer> [NATIVE]): exports.cpp over the folder's layer.
+# NATIVE also builds it as a shared object.
+function(add_dll name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NATIVE" "FOLDER" "LINKS;WINDOWS")
+    if(WIN32 OR arg_NATIVE)
+        add_library(${name} MODULE exports.cpp)
+        link_in_flavour(${name} PRIVATE release)
+        ship(${name} ${arg_FOLDER})
+    endif()
+endfunction()
+
+# add_program(<file name> LINKS <its layer>): main.cpp over the folder's layer, at the top of the release.
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;WINDOWS")
+    if(WIN32)
+        add_executable(${name} main.cpp)
+        link_in_flavour(${name} PRIVATE release)
+        target_link_options(${name} PRIVATE -municode)
+        ship(${name} .)
+    endif()
+endfunction()
+
+# An executable of this folder's sources at the top of the stage, built after the caller's NEEDS.
+function(add_staged_executable name flavour sources)
+    add_executable(${name} ${sources})
+    make_include_view(view ${name})
+    target_include_directories(${name} PRIVATE ${view})
+    link_in_flavour(${name} PRIVATE ${flavour})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${STAGE})
+    if(WIN32 AND arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+endfunction()
+
+# add_tests(<name> ... [NEEDS <targets that it loads>] [DESKTOP]): a GoogleTest program; each test runs in a process of
+# its own. DESKTOP marks tests that use the cursor, focus, clipboard or registry, which the whole Wine prefix shares.
+function(add_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DESKTOP" "" "LINKS;WINDOWS;PORTABLE;NEEDS")
+    find_sources(sources "${arg_PORTABLE}")
+    if(NOT sources)
+        return()
+    endif()
+    list(APPEND arg_LINKS test_support)
+    add_staged_executable(${name} checked "${sources}")
+    set(properties TIMEOUT 180)
+    if(WIN32 AND arg_DESKTOP)
+        list(APPEND properties RESOURCE_LOCK desktop)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES ${properties})
+endfunction()
+
+# add_fixture_dll(<name> ...): a DLL of this folder's sources that only tests load, at the top of the stage.
+function(add_fixture_dll name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;WINDOWS")
+    if(WIN32)
+        find_sources(sources "")
+        add_library(${name} MODULE ${sources})
+        link_in_flavour(${name} PRIVATE checked)
+        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${STAGE})
+    endif()
+endfunction()
+
+# add_benchmark(<name>_bench ... [NEEDS ...]): a program that `make bench` runs under Wine, in the release flavour.
+function(add_benchmark name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;WINDOWS;NEEDS")
+    if(WIN32)
+        find_sources(sources "")
+        list(APPEND arg_LINKS bench_support)
+        add_staged_executable(${name} release "${sources}")
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+        add_dependencies(benchmarks ${name})
+    endif()
+endfunction()
