@@ -3,11 +3,11 @@
 # Offers the header-only package in <folder> of the system's headers. The compiler sees a link to that one folder:
 # the cross-compiler must never see the rest of them.
 function(add_header_package name folder)
-    find_path(${name}_ROOT ${folder} NO_CMAKE_FIND_ROOT_PATH PATHS /usr/include /usr/local/include)
+    find_path(${name}_HEADERS ${folder} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS /usr/include /usr/local/include)
     set(view ${PROJECT_BINARY_DIR}/packages/${name})
-    if(${name}_ROOT)
+    if(${name}_HEADERS)
         file(MAKE_DIRECTORY ${view})
-        file(CREATE_LINK ${${name}_ROOT}/${folder} ${view}/${folder} SYMBOLIC)
+        file(CREATE_LINK ${${name}_HEADERS}/${folder} ${view}/${folder} SYMBOLIC)
     else()
         message(FATAL_ERROR "The headers of ${name} are missing: scripts/setup installs them")
     endif()
