@@ -72,6 +72,7 @@ using TPoint = TBasicPoint<int>;
 using TPointF = TBasicPoint<float>;
 using TRect = TBasicRect<int>;
 using TRectF = TBasicRect<float>;
+using TRectD = TBasicRect<double>;
 
 struct TSize {
     int Width = 0;
