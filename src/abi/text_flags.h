@@ -40,7 +40,9 @@ enum TTextFlag : uint32_t {
 };
 FLAG_SET(TTextFlags, TTextFlag);
 
-constexpr TTextFlag HorizontalAlignment(TTextFlags flags) { return TTextFlag(flags.Bits() & uint32_t{tfHorizontalMask}); }
+constexpr TTextFlag HorizontalAlignment(TTextFlags flags) {
+    return TTextFlag(flags.Bits() & uint32_t{tfHorizontalMask});
+}
 constexpr TTextFlag VerticalAlignment(TTextFlags flags) { return TTextFlag(flags.Bits() & uint32_t{tfVerticalMask}); }
 constexpr TTextFlag EllipsisKind(TTextFlags flags) { return TTextFlag(flags.Bits() & uint32_t{tfEllipsisMask}); }
 
