@@ -1,0 +1,8 @@
+#include "base/startup.h"
+#include "support/startup_environment.h"
+
+namespace {
+
+const auto* const kEnvironment = StartUpForTests({kBaseStartup});
+
+}  // namespace
