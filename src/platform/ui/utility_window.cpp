@@ -4,15 +4,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/window_class.h"
 
-namespace {
-
-constexpr wchar_t kClassName[] = L"TUtilityWindow";
-
-}  // namespace
-
-TUtilityWindow::TUtilityWindow(THandler handler) : FHandler(handler) {
-    NeedWindowClass(kClassName, WindowProcedure);
-    FHandle = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr);
+TUtilityWindow::TUtilityWindow(THandler handler, const wchar_t* className) : FHandler(handler) {
+    NeedWindowClass(className, WindowProcedure);
+    FHandle = CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ThisModule(), nullptr);
     if (!FHandle) throw Exception("Cannot create a utility window");
     SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

@@ -12,7 +12,7 @@ public:
     using THandler = TMethod<bool(TMessage&)>;
 
     /// Raises when Windows has no window to give.
-    explicit TUtilityWindow(THandler handler = {});
+    explicit TUtilityWindow(THandler handler = {}, const wchar_t* className = L"TUtilityWindow");
     ~TUtilityWindow();
 
     HWND Handle() const { return FHandle; }
