@@ -4,8 +4,6 @@
 
 #include "base/text_tools.h"
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
 namespace {
 
 size_t FileNameStart(std::wstring_view path) { return path.find_last_of(L"\\:") + 1; }
@@ -46,8 +44,6 @@ std::wstring GetModulePath(HMODULE module) {
     const DWORD length = GetModuleFileNameW(module, path, kRoom);
     return {path, length < kRoom ? length : 0};
 }
-
-HMODULE GetOwnModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
 
 std::wstring GetTempFolder() {
     constexpr DWORD kRoom = MAX_PATH + 1;

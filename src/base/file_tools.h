@@ -20,9 +20,6 @@ bool FileExistsQuiet(const std::wstring& path);
 /// The file of a module, or of the host's executable for null. Empty when it cannot be had.
 std::wstring GetModulePath(HMODULE module);
 
-/// The module that holds this code: the plug-in library.
-HMODULE GetOwnModule();
-
 std::wstring GetTempFolder();
 
 /// `folder` is a CSIDL. The temporary folder stands in for one that cannot be resolved.
