@@ -7,7 +7,7 @@
 /// The pixels per inch at which all sizes are designed.
 inline constexpr int kDesignPPI = 96;
 
-enum TPPIFlag { ppiScaleLines = 1 };  ///< Lines thicken with the whole scale instead of half of it.
+enum TPPIFlag : int { ppiScaleLines = 1 };  ///< Lines thicken with the whole scale instead of half of it.
 FLAG_SET(TPPIFlags, TPPIFlag);
 
 /// One screen scale with its line widths. Controls borrow these objects and compare them by address.

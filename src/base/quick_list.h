@@ -21,7 +21,7 @@ public:
     std::span<const TSlot> Items() const { return {FSlots.data(), static_cast<size_t>(FCount)}; }
     auto begin() const { return FSlots.begin(); }
     auto end() const { return FSlots.begin() + FCount; }
-    T* operator[](int index) const { return std::to_address(Items()[static_cast<size_t>(index)]); }
+    T* operator[](int index) const { return std::to_address(FSlots[static_cast<size_t>(index)]); }
 
     /// The first index of `item`, or -1.
     int IndexOf(const T* item) const {

@@ -24,14 +24,8 @@ constexpr TCalledEntry kCalledEntries[] = {VECPRIMS_ENTRIES(CALLED_ENTRY)};
 HMODULE library = nullptr;
 size_t boundCalledEntries = 0;
 
-/// Retired functions are exported under a prefix.
-void* FindPrimitive(const std::string& name) {
-    void* address = FindExport<void*>(library, name.c_str());
-    return address ? address : FindExport<void*>(library, ("legacy90" + name).c_str());
-}
-
 bool BindPrimitive(std::string_view name) {
-    void* address = FindPrimitive(std::string(name));
+    void* address = FindVecPrim(library, std::string(name));
     if (!address) {
         OutputDebugStringW((L"IPP function not found: " + ToWide(name)).c_str());
         return false;
@@ -45,6 +39,11 @@ bool BindPrimitive(std::string_view name) {
 }
 
 }  // namespace
+
+void* FindVecPrim(HMODULE module, const std::string& name) {
+    void* address = FindExport<void*>(module, name.c_str());
+    return address ? address : FindExport<void*>(module, ("legacy90" + name).c_str());
+}
 
 bool BindVecPrims() {
     if (library) return true;

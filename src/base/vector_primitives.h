@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "abi/vecprims.h"
 
@@ -24,6 +25,9 @@ bool VecPrimsAreUsable();
 
 /// The module; null while it is not loaded.
 HINSTANCE__* GetVecPrimsHandle();
+
+/// An export under its name or, as retired functions are, under the legacy prefix; null when it is neither.
+void* FindVecPrim(HINSTANCE__* module, const std::string& name);
 
 // Blocks of any size, also without the library. A count below 1 does nothing; moved blocks may overlap.
 void MoveBytes(const void* source, void* destination, int64_t count);

@@ -56,7 +56,8 @@ bool IsMarkedTranslated(const TPersistent* object) {
 
 bool TakesTextsFromAction(TPersistent& object, const TPropertyList& properties) {
     return std::ranges::any_of(properties, [&](const TProperty& property) {
-        const auto* action = property.GetReference ? dynamic_cast<TBasicAction*>(property.GetReference(object)) : nullptr;
+        const auto* action =
+            property.GetReference ? dynamic_cast<TBasicAction*>(property.GetReference(object)) : nullptr;
         return action && !ClassIsIgnored(*action);
     });
 }
@@ -74,7 +75,8 @@ public:
         object->ListProperties(properties);
         if (TakesTextsFromAction(*object, properties)) return;
         const TNameSet ignored = IgnoredNames(*object);
-        std::erase_if(properties, [&](const TProperty& property) { return ignored.contains(UpperCase(property.Name)); });
+        std::erase_if(properties,
+                      [&](const TProperty& property) { return ignored.contains(UpperCase(property.Name)); });
 
         VisitProperties(*object, properties);
         if (auto* lines = dynamic_cast<TStringList*>(object)) TranslateLines(*lines);
@@ -129,7 +131,8 @@ void TranslateComponent(TPersistent* object, std::wstring_view domain) { TTransl
 
 void IgnoreClassProperty(TClassTest isInstance, std::wstring_view propertyName) {
     TClassMode& mode = ModeOf(isInstance);
-    if (mode.Handler) throw EGGProgrammingError("You cannot ignore a class property for a class that has a handler set.");
+    if (mode.Handler)
+        throw EGGProgrammingError("You cannot ignore a class property for a class that has a handler set.");
     mode.Properties.insert(UpperCase(propertyName));
 }
 

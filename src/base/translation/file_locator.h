@@ -34,6 +34,6 @@ private:
 
     const std::wstring FLibraryFile;
     std::mutex FLock;
-    std::optional<std::vector<TEmbeddedFileInfo>> FEmbedded;  // read when first looked for
+    std::optional<std::vector<TEmbeddedFileInfo>> FEmbedded;      // read when first looked for
     std::map<std::wstring, std::weak_ptr<const TMoFile>> FCache;  // by upper-case file name
 };

@@ -12,11 +12,11 @@ struct TLocaleCode {
 };
 
 constexpr TLocaleCode kLocaleCodes[] = {
-    {1030, L"da_DK"}, {1031, L"de_DE"}, {1032, L"el_GR"}, {1033, L"en_US"}, {1034, L"es_ES"}, {1035, L"fi_FI"},
-    {1036, L"fr_FR"}, {1039, L"is_IS"}, {1040, L"it_IT"}, {1042, L"ko_KO"}, {1043, L"nl_NL"}, {1044, L"nb_NO"},
-    {1045, L"pl_PL"}, {1046, L"pt_BR"}, {1049, L"ru_RU"}, {1053, L"sv_SE"}, {2057, L"en_GB"}, {2060, L"fr_BE"},
-    {2067, L"nl_BE"}, {2068, L"nn_NO"}, {2070, L"pt_PT"}, {2077, L"sv_FI"}, {3082, L"es_ES"}, {3084, L"fr_CA"},
-    {4103, L"de_LU"},
+    {1030, L"da_DK"}, {1031, L"de_DE"}, {1032, L"el_GR"}, {1033, L"en_US"}, {1034, L"es_ES"},
+    {1035, L"fi_FI"}, {1036, L"fr_FR"}, {1039, L"is_IS"}, {1040, L"it_IT"}, {1042, L"ko_KO"},
+    {1043, L"nl_NL"}, {1044, L"nb_NO"}, {1045, L"pl_PL"}, {1046, L"pt_BR"}, {1049, L"ru_RU"},
+    {1053, L"sv_SE"}, {2057, L"en_GB"}, {2060, L"fr_BE"}, {2067, L"nl_BE"}, {2068, L"nn_NO"},
+    {2070, L"pt_PT"}, {2077, L"sv_FI"}, {3082, L"es_ES"}, {3084, L"fr_CA"}, {4103, L"de_LU"},
 };
 
 constexpr int kLongestCode = 256;

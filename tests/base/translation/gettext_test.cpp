@@ -44,8 +44,8 @@ protected:
 
 TEST_F(Translation, TextsComeFromTheCatalogue) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Pitch", L"Высота"}, {L"Two\r\nlines", L"Две\r\nстроки"}, {L"Unknown", L"Unknown"},
-        {L"", L""},            {L"A", L"A"},                        {L"Draft", L"Draft"}};
+        {L"Pitch", L"Высота"}, {L"Two\r\nlines", L"Две\r\nстроки"}, {L"Unknown", L"Unknown"}, {L"", L""}, {L"A", L"A"},
+        {L"Draft", L"Draft"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(gettext(text), expected);
     EXPECT_EQ(Instance.GetDomain(L"DEFAULT").HeaderField(L"language"), L"ru");
     EXPECT_EQ(dgettext(L"other", L"Pitch"), L"Pitch");
