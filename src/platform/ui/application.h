@@ -78,6 +78,7 @@ private:
 
     HWND FHandle = nullptr;
     int FModalLevel = 0;
+    bool FIsShowingException = false;
     TWatched<TControl> FMouseControl;
     std::wstring FHint;
     /// The latest text of `SetHint`, which a direct hint covers.

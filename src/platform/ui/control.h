@@ -142,7 +142,7 @@ public:
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
-    void Show();
+    void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool enabled);
@@ -258,9 +258,12 @@ private:
     friend class TWinControl;
 
     void HandleMouseMessage(TMessage& message);
-    void HandleLeftPress(const TMessage& message, TShiftState shift);
-    void HandleLeftRelease(const TMessage& message, TShiftState shift);
+    void HandlePress(TMouseButton button, TShiftState shift, TPoint pos);
+    void HandleRelease(TMouseButton button, TShiftState shift, TPoint pos);
     void HandleWheel(TMessage& message);
+    void HandleCursorChanged();
+    void LetGoOfMouse();
+    void AskParent();
     void FollowParent(const TMessage& message);
     void FontChanged(TObject* sender);
     void UpdateAnchorRules();
@@ -284,6 +287,7 @@ private:
     bool FShowHint = false;
     bool FParentColor = true;
     bool FParentFont = true;
+    bool FIsAskingForParentFont = false;
     bool FParentShowHint = true;
     bool FParentTabletOptions = true;
     TTabletOptions FTabletOptions = toPressAndHold;

@@ -99,6 +99,7 @@ protected:
     bool IsTopLevel() const { return !Parent() && !ParentWindow(); }
 
 private:
+    friend class TModalScope;
     friend class TWinControl;
 
     TMargins FrameSize() const;
@@ -106,7 +107,7 @@ private:
     void CenterOnScreen();
     void SetActive(bool active);
     void FocusActiveControl();
-    void RunModalLoop();
+    bool HandleArrowKey(WORD key);
     bool ConfirmModalResult();
 
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;

@@ -31,9 +31,9 @@ enum TTabletOption : std::uint8_t {
 };
 FLAG_SET(TTabletOptions, TTabletOption);
 
-/// The gestures that a control asks for. They are read when a finger comes down.
+/// The gestures that a control asks for. They are read when a finger comes down; without any, it acts as a mouse.
 struct TTouchManager {
-    TInteractiveGestures InteractiveGestures = igPan | igPressAndTap;
+    TInteractiveGestures InteractiveGestures;
     TInteractiveGestureOptions InteractiveGestureOptions =
         igoPanSingleFingerHorizontal | igoPanSingleFingerVertical | igoPanInertia | igoPanGutter | igoParentPassthrough;
 };

@@ -95,7 +95,7 @@ public:
 
     /// Whether its shortcut counts: it is visible, and its parents are visible and enabled.
     virtual bool IsReachable() const;
-    /// The first enabled and reachable item below it that has this shortcut.
+    /// The first item below it that has this shortcut; with `usableOnly`, that is also enabled and reachable.
     TMenuItem* FindShortCut(TShortCut shortCut, bool usableOnly) const;
 
     void ListProperties(TPropertyList& list) const override;
@@ -158,8 +158,6 @@ public:
     virtual void DoPopup(TObject* sender) { OnPopup.Fire(sender); }
     /// Clicks the item whose shortcut the key message is, if there is one.
     virtual bool IsShortCut(TWMKey& message);
-
-    void ListProperties(TPropertyList& list) const override;
 
 private:
     TMenuItem* FItems;

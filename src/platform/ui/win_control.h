@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -113,6 +114,8 @@ public:
     virtual void GetTabOrderList(std::vector<TWinControl*>& list) const;
     /// Focuses the tab stop inside it that follows or precedes `current`, round the end; false when there is none.
     bool SelectNext(TWinControl* current, bool forward);
+    /// The one that `SelectNext` would focus.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
 
     virtual void KeyDown(WORD& key, TShiftState shift) { OnKeyDown.Fire(this, key, shift); }
     virtual void KeyUp(WORD& key, TShiftState shift) { OnKeyUp.Fire(this, key, shift); }
@@ -156,9 +159,11 @@ protected:
     virtual bool PreviewsKeys() const { return false; }
 
 private:
+    friend class TAlignLock;
     friend class TControl;
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT Deliver(HWND window, TMessage message);
     void CreateHandle();
     void ForgetHandle();
     void UpdateShowing();
@@ -166,8 +171,9 @@ private:
     void UpdateTouchRegistration();
     void HandleWindowPosChanging(WINDOWPOS& position);
     void HandleWindowPosChanged(TMessage& message);
+    void Resized();
     void ReadWindowBounds();
-    void HandlePaint(HDC dc);
+    void PaintWithChildren(HDC dc);
 
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
@@ -194,10 +200,13 @@ private:
 
     bool OfferKey(const TMessage& message);
     bool HandleKeyNotification(TMessage& message);
+    bool OfferToDialog(UINT msg, const TMessage& key, LRESULT wantedAs);
     bool HandleKey(TMessage& message);
     bool RaiseKeyEvent(TMessage& message);
     bool IsMenuKey(TMessage& message);
-    bool HandleDialogKey(TMessage& message);
+    void HandleDialogKey(TMessage& message);
+    void HandleFocusGained();
+    void HandleFocusLost(HWND next);
     void MoveEntered(TWinControl* target);
     void GiveUpFocus();
 
@@ -225,10 +234,11 @@ private:
 class TAlignLock : TScoped {
 public:
     explicit TAlignLock(TWinControl& control) : FControl(control) { control.DisableAlign(); }
-    ~TAlignLock() noexcept(false) { FControl.EnableAlign(); }
+    ~TAlignLock() noexcept(false);
 
 private:
     TWinControl& FControl;
+    int FExceptionsInFlight = std::uncaught_exceptions();
 };
 
 /// The control whose window that is; null for a foreign one, the other plug-in's included.
