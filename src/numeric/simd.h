@@ -39,18 +39,21 @@ inline TDouble2 Reversed(TDouble2 v) { return _mm_shuffle_pd(v, v, 1); }
 template <class T>
 requires std::is_arithmetic_v<T> T Reversed(T value) { return value; }
 
+/// Of the values in `a` followed by those in `b`: the ones at even places, then the ones at odd places.
+inline std::pair<TFloat4, TFloat4> Unzipped(TFloat4 a, TFloat4 b) {
+    return {_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
+}
+inline std::pair<TDouble2, TDouble2> Unzipped(TDouble2 a, TDouble2 b) {
+    return {xsimd::zip_lo(a, b), xsimd::zip_hi(a, b)};
+}
+
 /// Reads alternating values: those at even places, then those at odd places.
 template <class V, class T>
 std::pair<V, V> LoadAlternating(const T* source) {
-    if constexpr (std::is_arithmetic_v<V>) {
+    if constexpr (std::is_arithmetic_v<V>)
         return {source[0], source[1]};
-    } else {
-        const V a = Load<V>(source), b = Load<V>(source + V::size);
-        if constexpr (std::is_same_v<V, TFloat4>)
-            return {_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
-        else
-            return {xsimd::zip_lo(a, b), xsimd::zip_hi(a, b)};
-    }
+    else
+        return Unzipped(Load<V>(source), Load<V>(source + V::size));
 }
 
 /// Writes even[0], odd[0], even[1], odd[1] and so on.
