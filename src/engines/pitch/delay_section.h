@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "abi/pitch_engine.h"
+#include "engines/pitch/engine_basics.h"
+#include "engines/pitch/high_pass.h"
+
+/// The delay and its feedback path, wrapped around a shifter in one of the EngineDelayMode routings.
+/// Each run goes BeginRun, FeedShifter, (the shifter), FinishRun. The setters are for any thread.
+class TDelaySection {
+public:
+    /// `shortestSynced` is the least delay that SetSteps gives, in samples.
+    TDelaySection(float rate, float shortestSynced);
+
+    void SetMode(float mode) { FNextMode = EngineDelayMode(RoundAway(mode)); }
+    void SetFeedback(float factor) { FFeedback = factor; }
+    void SetTime(float milliseconds);
+    /// Ignores a tempo that is not positive.
+    void SetTempo(float beatsPerMinute);
+    /// At the tempo that is set now.
+    void SetSteps(float sixteenths);
+
+    /// Takes up the settings, and answers how many of `frames` the run may hold: a loop through the shifter
+    /// cannot read what the same run has yet to write. `shifterLatency` is taken out of such a loop's delay.
+    size_t BeginRun(size_t frames, int shifterLatency);
+    void FeedShifter(TConstRun input, TRun shifterInput);
+    /// Turns the shifter's output into the wet signal.
+    void FinishRun(TConstRun input, TRun shifted);
+
+    void Reset();
+
+private:
+    bool LoopsThroughShifter() const { return FMode == DelayPostShift || FMode == DelayPreShift; }
+    float Longest() const { return float(FRing.size() - 1); }
+    /// Glides one frame towards the target, and reads for the frame `ahead` frames after the next to be written.
+    TStereo Read(size_t ahead);
+    void Write(TStereo frame);
+    TStereo FeedBack(TStereo frame);
+
+    const float FRate, FShortestSynced, FGlide;
+    std::atomic<EngineDelayMode> FNextMode = DelayOff;
+    std::atomic<float> FFeedback = 0.5f, FTempo = 120;
+    std::atomic<float> FSetDelay;  ///< samples, like the two below
+    float FTarget, FDelay;
+    EngineDelayMode FMode = DelayOff;
+    std::vector<TStereo> FRing;
+    size_t FWriteIndex = 0;
+    TFeedbackHighPass FHighPass;
+    TStereo FRepeat{};  ///< the feedback signal of the latest frame
+};
