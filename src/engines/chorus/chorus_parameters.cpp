@@ -1,0 +1,148 @@
+#include "engines/chorus/chorus_parameters.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+enum Mode { kChorus1, kChorus2, kCustom };
+constexpr int kModeCount = kCustom + 1;
+/// Synced periods are counted in ticks, and shown as sixteenth notes and ticks.
+constexpr int kTicksPerSixteenth = 48;
+
+int modeOf(float v) { return Trunc(v * kModeCount * 0.9999f); }
+bool isOn(float v) { return v >= 0.5f; }
+float lfoHertz(float v) { return v * v * 10; }
+float delaySeconds(float v) { return (v * 9.8f + 0.2f) * 0.001f; }
+float highPassHertz(float v) { return v * v * 160 + 10; }
+float gainDecibels(float v) { return v * 12; }
+float hissDecibels(float v) { return v * 50 - 90; }
+float amplitude(float decibels) { return float(std::pow(10.0, decibels / 20.0)); }
+
+/// Seven octaves, from 128 sixteenth notes down to one tick.
+int syncTicks(float v) {
+    const float sixteenths = float((std::exp2((1.0 - v) * 7) - 1) * 1.0078740119934082);
+    return std::max(Trunc(sixteenths * kTicksPerSixteenth * 6143 / 6144 + 1.1f), 1);
+}
+
+struct Preset {
+    float LfoHertz;
+    LfoWave Wave;
+    float StereoPhase, LowerDelay, UpperDelay;
+};
+
+constexpr Preset kPresets[] = {
+    {0.4f, LfoWave::Triangle, 0.5f, 0.00108f, 0.00523f},
+    {0.6f, LfoWave::Triangle, 0.5f, 0.00108f, 0.00523f},
+};
+constexpr Preset kLinkedPreset = {8, LfoWave::Sine, 0.028611112f, 0.00285f, 0.00337f};
+
+void applyPreset(const Preset& preset, StereoChorus& chorus) {
+    chorus.setLfoRate(preset.LfoHertz);
+    chorus.setLfoWave(preset.Wave);
+    chorus.setStereoPhase(preset.StereoPhase);
+    chorus.setMinDelay(preset.LowerDelay);
+    chorus.setMaxDelay(preset.UpperDelay);
+    chorus.setMix(0.5f);
+    chorus.setWetPolarity(false);
+    chorus.setFeedback(0);
+    chorus.setWetHighPass(0.5f);
+    chorus.setLfoSync(false);
+}
+
+/// A parameter's own value, among those of all the others.
+struct Setting {
+    float Value;
+    const ChorusValues& All;
+
+    operator float() const { return Value; }
+};
+
+void applyMode(StereoChorus& chorus, Setting v) {
+    const int mode = modeOf(v.All[cpMode]);
+    if (mode == kChorus1 || mode == kChorus2) applyPreset(isOn(v.All[cpLink]) ? kLinkedPreset : kPresets[mode], chorus);
+    if (mode == kCustom)
+        for (int index = cpLfoSpeed; index < kChorusParamCount; ++index)
+            applyParameter(ChorusParam(index), v.All, chorus);
+}
+
+void applySpeed(StereoChorus& chorus, Setting v) {
+    const float speed = v.All[cpLfoSpeed];
+    chorus.setLfoSync(isOn(v.All[cpLfoSync]));
+    chorus.setLfoRate(lfoHertz(speed));
+    chorus.setSyncPeriod(double(syncTicks(speed)) / kTicksPerSixteenth / 4);
+}
+
+std::string decimals(float value, int count) { return fmt::format("{:.{}f}", value, count); }
+std::string switchText(Setting v) { return isOn(v) ? "On" : "Off"; }
+std::string waveText(Setting v) { return isOn(v) ? "Sine" : "Triangle"; }
+std::string phaseText(Setting v) { return decimals(v * 360, 1); }
+std::string delayText(Setting v) { return decimals(delaySeconds(v) * 1000, 2); }
+std::string mixText(Setting v) { return fmt::format("{:.0f}% Dry/{:.0f}% Wet", (1 - v) * 100, v * 100); }
+std::string feedbackText(Setting v) { return decimals(v * 100, 1); }
+std::string highPassText(Setting v) { return decimals(highPassHertz(v), 2); }
+std::string gainText(Setting v) { return decimals(gainDecibels(v), 2); }
+
+std::string modeText(Setting v) {
+    constexpr const char* kNames[kModeCount] = {"Chorus 1", "Chorus 2", "Custom"};
+    const int mode = modeOf(v);
+    return mode >= 0 && mode < kModeCount ? kNames[mode] : "";
+}
+
+std::string speedText(Setting v) {
+    if (!isOn(v.All[cpLfoSync])) return decimals(lfoHertz(v), 2);
+    const int ticks = syncTicks(v);
+    return fmt::format("{}:{}", ticks / kTicksPerSixteenth, ticks % kTicksPerSixteenth);
+}
+
+std::string hissText(Setting v) {
+    constexpr float kSilentDecibels = -300;
+    return v != 0 && hissDecibels(v) > kSilentDecibels ? decimals(hissDecibels(v), 2) : "-inf";
+}
+
+enum Scope { kAlways, kCustomOnly };
+constexpr char kDegrees[] = "\xB0";
+
+constexpr struct {
+    const char* Name;
+    const char* Label;
+    float Default;
+    Scope Applies;
+    std::string (*Display)(Setting);
+    void (*Apply)(StereoChorus&, Setting);
+} kRows[kChorusParamCount] = {
+    {"Mode", "", 0, kAlways, modeText, applyMode},
+    {"Link Chorus1&2", "", 0, kAlways, switchText, applyMode},
+    {"LFO Speed", "Hz", 0.5f, kCustomOnly, speedText, applySpeed},
+    {"LFO Wave", "", 0, kCustomOnly, waveText,
+     [](auto& c, Setting v) { c.setLfoWave(isOn(v) ? LfoWave::Sine : LfoWave::Triangle); }},
+    {"LFO L/R Phase", kDegrees, 0.5f, kCustomOnly, phaseText, [](auto& c, Setting v) { c.setStereoPhase(v); }},
+    {"Delay Time 1", "ms", 0.1f, kCustomOnly, delayText, [](auto& c, Setting v) { c.setMinDelay(delaySeconds(v)); }},
+    {"Delay Time 2", "ms", 0.5f, kCustomOnly, delayText, [](auto& c, Setting v) { c.setMaxDelay(delaySeconds(v)); }},
+    {"Wet/Dry Mix", "", 0.5f, kCustomOnly, mixText, [](auto& c, Setting v) { c.setMix(v); }},
+    {"Mono Input", "", 0, kAlways, switchText, [](auto& c, Setting v) { c.setMonoInput(isOn(v)); }},
+    {"Wet Polarity", "", 0, kCustomOnly, switchText, [](auto& c, Setting v) { c.setWetPolarity(isOn(v)); }},
+    {"Feedback", "%", 0, kCustomOnly, feedbackText, [](auto& c, Setting v) { c.setFeedback(v * 0.63f); }},
+    {"Wet HP Freq", "Hz", 0.5f, kCustomOnly, highPassText,
+     [](auto& c, Setting v) { c.setWetHighPass(highPassHertz(v)); }},
+    {"Gain", "dB", 0, kAlways, gainText, [](auto& c, Setting v) { c.setGain(amplitude(gainDecibels(v))); }},
+    {"Hiss", "dB", 0.5f, kAlways, hissText,
+     [](auto& c, Setting v) { c.setHiss(v == 0 ? 0 : amplitude(hissDecibels(v))); }},
+    {"Noise Gate", "", 0, kAlways, switchText, [](auto& c, Setting v) { c.setNoiseGate(isOn(v)); }},
+    {"LFO Sync", "", 0, kCustomOnly, switchText, applySpeed},
+    {"LFO Start Phase", kDegrees, 0, kAlways, phaseText, [](auto& c, Setting v) { c.setStartPhase(v); }},
+};
+
+}  // namespace
+
+const char* parameterName(ChorusParam index) { return kRows[index].Name; }
+const char* parameterLabel(ChorusParam index) { return kRows[index].Label; }
+float parameterDefault(ChorusParam index) { return kRows[index].Default; }
+
+std::string parameterDisplay(ChorusParam index, const ChorusValues& values) {
+    return kRows[index].Display({values[index], values});
+}
+
+void applyParameter(ChorusParam index, const ChorusValues& values, StereoChorus& chorus) {
+    if (kRows[index].Applies == kAlways || modeOf(values[cpMode]) == kCustom)
+        kRows[index].Apply(chorus, {values[index], values});
+}
