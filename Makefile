@@ -17,6 +17,7 @@ test: check-format
 	scripts/with-wine $(CTEST) build/windows
 
 bench: setup
+	scripts/build native benchmarks
 	scripts/build windows benchmarks
 	scripts/with-wine scripts/bench
 
