@@ -35,7 +35,7 @@ enum TTextFlag : uint32_t {
     tfExtent = 0x100000,       ///< Answers the rectangle of the lines: advances by line heights.
     tfInkExtent = 0x200000,    ///< Answers the rectangle of the ink; with tfExtent, the union of both.
     tfKeepInside = 0x2000000,  ///< Ink that overhangs the aligned edge is moved inside it.
-    tfEditing = 0x4000000,     ///< Spaces at the end of a paragraph count towards its width.
+    tfEditing = 0x4000000,     ///< Even in wrapped text, spaces that end a paragraph count towards its width.
     tfPositions = 0x8000000,   ///< Fills the table of character positions.
 };
 FLAG_SET(TTextFlags, TTextFlag);
