@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "base/animation/anim_client.h"
+#include "base/font/font_presets.h"
 #include "base/fpu.h"
 #include "base/renderer_binding.h"
 #include "base/vector_primitives.h"
@@ -12,6 +14,8 @@ constexpr TStartupStep kSteps[] = {
     {ApplyMxcsr},
     {[] { BindVecPrims(); }, UnloadVecPrims},
     {[] { BindAggCreateInstance(); }, [] { AggCreateInstance = nullptr; }},
+    {InitQuickFonts, DoneQuickFonts},
+    {StartAnimation, StopAnimation},
 };
 
 std::optional<TStartupSequence> running;

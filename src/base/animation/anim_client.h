@@ -4,6 +4,10 @@
 
 #include "abi/anim_timer.h"
 
+/// Takes the frame interval from the display; stopping releases the timer.
+void StartAnimation();
+void StopAnimation();
+
 /// Null until AcquireAnimTimer or AddAnimCallback has run, and always without GlyphVault.
 ISharedAnimTimer* AnimTimer();
 ISharedAnimTimer* AcquireAnimTimer();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "abi/thread_bank.h"
+#include "platform/ui/handles.h"
 
 /// A hold on the thread bank together with one job for it. For one thread at a time.
 class TThreadBankClient {
@@ -30,5 +31,6 @@ private:
     ISharedThreadBank* FBank = nullptr;
     std::vector<std::byte> FMemory;
     TThreadBankJob* FJob = nullptr;  // in FMemory
+    TKernelHandle FDoneEvent;
     int FSlotCount = 0;
 };

@@ -71,7 +71,7 @@ public:
     // The spacing; see TTextLayout. Call Changed after writing these, if the owner is to know.
     double XSpacing = 0;
     double YSpacing = 1;
-    double MaxXSpacing = 8;
+    double MaxXSpacing = kDefaultMaxXSpacing;
     double YOffset = 0;  ///< A bitmap draws the text this much lower.
 
     TNotifyEvent OnChange;
@@ -116,6 +116,8 @@ public:
     bool CacheStale() const { return FCacheStale; }
 
 private:
+    static constexpr double kDefaultMaxXSpacing = 8;
+
     template <class T>
     void Update(T& field, T value) {
         if (field == value) return;

@@ -43,7 +43,8 @@ auto OrNothing(auto&& work) noexcept {
 }  // namespace
 
 ENTRY_POINT IGlyphCache* FontCache_AcquireFont(const char* fileName, const TFontParams* params) noexcept {
-    return OrNothing([&] { return FontCache().Acquire(FromSystemCodePage(fileName), params ? *params : TFontParams{}); });
+    return OrNothing(
+        [&] { return FontCache().Acquire(FromSystemCodePage(fileName), params ? *params : TFontParams{}); });
 }
 
 ENTRY_POINT void FontCache_CleanUp() noexcept {

@@ -78,7 +78,8 @@ TFaceGlyph ReadGlyph(HDC context, WORD index) {
 
     TFaceGlyph glyph{.Advance = ToEms(metrics.gmCellIncX)};
     std::vector<std::byte> data(size);
-    if (!size || GetGlyphOutlineW(context, index, kFormat, &metrics, size, data.data(), &kIdentity) != size) return glyph;
+    if (!size || GetGlyphOutlineW(context, index, kFormat, &metrics, size, data.data(), &kIdentity) != size)
+        return glyph;
     for (size_t at = 0; at < size; at += reinterpret_cast<const TTPOLYGONHEADER&>(data[at]).cb) {
         TContour contour = ReadContour(&data[at]);
         if (contour.size() > 2) glyph.Outline.Contours.push_back(std::move(contour));

@@ -12,8 +12,8 @@ class TGlyphRasterizer {
 public:
     explicit TGlyphRasterizer(const TFontParams& params);
 
-    /// The outline is in pixels; the offset, to the right and down, is a fraction of one. `perChannel` covers red, green
-    /// and blue where a display has them: a third of a pixel apart.
+    /// The outline is in pixels; the offset, to the right and down, is a fraction of one. `perChannel` covers red,
+    /// green and blue where a display has them: a third of a pixel apart.
     TGlyphMask Render(const TOutline& outline, TPointF offset, bool perChannel) const;
 
 private:

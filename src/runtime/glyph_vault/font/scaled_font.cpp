@@ -15,7 +15,7 @@ constexpr float kSteepestSlant = 1;
 constexpr float kLargestFittedHeight = 40;
 constexpr float kLargestPhasedHeight = 64;
 constexpr size_t kMaskBudget = 4 << 20;
-constexpr double kWorthANudge = 1.04;      // the gain in crispness
+constexpr double kWorthANudge = 1.04;       // the gain in crispness
 constexpr double kFarthestPlace = 1 << 28;  // pixels; quarters of them fit an int
 
 constexpr bool IsMark(wchar_t ch) { return ch >= 0xE400 && ch < 0xE600; }
@@ -124,7 +124,8 @@ TOutline TScaledFont::Shape(const TGlyphSource& source) const {
     const float weight = FParams.Weight * em * kWeightPerEm;
     outline.Embolden(weight, weight * FParams.WeightAspect);
 
-    const float slant = std::clamp(std::tan(FParams.Italic) / std::numbers::pi_v<float>, -kSteepestSlant, kSteepestSlant);
+    const float slant =
+        std::clamp(std::tan(FParams.Italic) / std::numbers::pi_v<float>, -kSteepestSlant, kSteepestSlant);
     outline.Transform([&](TPointF point) { return TPointF{point.X + point.Y * slant, point.Y}; });
     return outline;
 }

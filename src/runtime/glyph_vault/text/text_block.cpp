@@ -30,9 +30,7 @@ TTextBlock::TTextBlock(TScaledFont& font, const TTextLines& lines, const TTextLa
     FTop = AlignedTop();
 }
 
-double TTextBlock::BlockHeight() const {
-    return (FLines.Lines().size() - 1) * FLinePitch + FFont.Metrics().LineHeight;
-}
+double TTextBlock::BlockHeight() const { return (FLines.Lines().size() - 1) * FLinePitch + FFont.Metrics().LineHeight; }
 
 double TTextBlock::AlignedTop() const {
     const TFontMetrics& metrics = FFont.Metrics();

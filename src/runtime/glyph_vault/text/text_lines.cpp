@@ -56,7 +56,8 @@ void TTextLines::Build(TScaledFont& font, const TTextLayout& layout) {
     const std::wstring_view text = layout.Text;
     size_t begin = 0;
     do {
-        const auto lineBreak = std::find_if(text.begin() + begin, text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; });
+        const auto lineBreak =
+            std::find_if(text.begin() + begin, text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; });
         const size_t end = lineBreak - text.begin();
         const size_t next = std::min(end + (text.substr(end).starts_with(L"\r\n") ? 2 : 1), text.size());
         ReadParagraph(text, begin, end);
