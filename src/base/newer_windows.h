@@ -24,7 +24,8 @@
     X(SetThreadDpiAwarenessContext) X(GetThreadDpiAwarenessContext) X(GetWindowDpiAwarenessContext) \
     X(IsValidDpiAwarenessContext) X(EnableNonClientDpiScaling) X(SetThreadDpiHostingBehavior) \
     X(GetThreadDpiHostingBehavior) X(GetWindowDpiHostingBehavior) \
-    X(GetTouchInputInfo) X(CloseTouchInputHandle) X(RegisterTouchHitTestingWindow)
+    X(GetTouchInputInfo) X(CloseTouchInputHandle) X(RegisterTouchHitTestingWindow) \
+    X(EvaluateProximityToRect) X(PackTouchHitTestingProximityEvaluation)
 
 #define AVRT_FUNCTIONS(X) \
     X(AvSetMmMaxThreadCharacteristicsW) X(AvSetMmThreadCharacteristicsA) X(AvSetMmThreadPriority) \

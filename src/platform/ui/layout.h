@@ -16,7 +16,7 @@ FLAG_SET(TAnchors, TAnchorKind);
 
 /// Where text stands in a rectangle.
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout : std::uint8_t { tlTop, tlCenter, tlBottom };
+enum TVerticalLayout : std::uint8_t { tlTop, tlCenter, tlBottom };
 
 /// Room on the four sides of a rectangle, in pixels.
 struct TMargins {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "abi/anim_timer.h"
+
+class TControl;
+
+/// Fades a control to its disabled look, which is an opacity of 100, and back.
+class TDisabledFade {
+public:
+    /// `step` is the control's member that calls `Step`.
+    TDisabledFade(TControl& control, TAnimCallback step) : FControl(control), FStep(step) {}
+
+    /// 0 for the normal look, 1 for the disabled one; negative on the way back.
+    float Value() const { return FValue; }
+    bool IsOn() const { return FValue > 0; }
+
+    void Start(bool on);
+    void JumpTo(bool on);
+    /// One frame.
+    void Step();
+
+private:
+    void Show(float value);
+
+    TControl& FControl;
+    TAnimCallback FStep;
+    float FValue = 0;
+};
