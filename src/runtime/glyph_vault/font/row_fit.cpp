@@ -16,8 +16,6 @@ constexpr float kSteepestEdge = 0.08f;
 // Small letters gain more from one row too many than from one too few.
 constexpr float kRoundUpFrom = 0.4f;
 
-float RoundGenerously(float value) { return std::floor(value + 1 - kRoundUpFrom); }
-
 /// A piecewise linear map of heights that never turns back.
 class TWarp {
 public:
@@ -85,8 +83,9 @@ public:
         for (const float height : {0.0f, heights.XHeight, heights.CapHeight}) FRough.Pin(height, FittedHeight(height));
     }
 
-    /// Edges at the shared heights come first, with the far sides of their bars; the others give way to them.
+    /// Dots come first, then edges at the shared heights with the far sides of their bars; the others give way.
     TWarp Fit() {
+        KeepDotsClear();
         for (const TEdge& edge : FEdges) {
             if (const std::optional<float> row = SharedRow(edge)) PinWithBar(edge, *row);
         }
@@ -104,6 +103,16 @@ public:
     }
 
 private:
+    /// Without a blank row under its dot, an "i" reads as an "l".
+    void KeepDotsClear() {
+        const float xRow = FittedHeight(FHeights.XHeight);
+        if (std::ranges::none_of(FEdges, [&](const TEdge& edge) { return SharedRow(edge) == xRow; })) return;
+        for (const TEdge& edge : FEdges) {
+            const bool floats = !edge.IsTop && edge.Y > FHeights.XHeight + kOvershoot * FHeights.Em;
+            if (floats) PinWithBar(edge, std::max(xRow + 1, std::round(FRough(edge.Y))));
+        }
+    }
+
     std::optional<float> SharedRow(const TEdge& edge) const {
         const auto rowAt = [&](float height) -> std::optional<float> {
             if (std::abs(edge.Y - height) > kOvershoot * FHeights.Em) return std::nullopt;
@@ -129,7 +138,7 @@ private:
     }
 
     static float BarRows(const TEdge& a, const TEdge& b) {
-        return std::max(1.0f, RoundGenerously(std::abs(a.Y - b.Y)));
+        return std::max(1.0f, std::round(std::abs(a.Y - b.Y)));
     }
 
     void PinWithBar(const TEdge& edge, float row) {
@@ -147,7 +156,7 @@ private:
 
 }  // namespace
 
-float FittedHeight(float height) { return RoundGenerously(height); }
+float FittedHeight(float height) { return std::floor(height + 1 - kRoundUpFrom); }
 
 void FitToRows(TOutline& outline, const TLetterHeights& heights) {
     const TWarp warp = TRowFitter(outline, heights).Fit();

@@ -94,7 +94,8 @@ void TTextBlock::ForEachMask(const TLine& line, auto&& visit) const {
         visit(glyph);
         if (cell.Underlined) {
             const TGlyphMask underline = UnderlineMask(cell.Advance, FFont.Params().Height);
-            visit(TPlacedMask{&underline, glyph.Origin});
+            const bool nearerNextPixel = left + cell.X >= glyph.Origin.X + 0.5;
+            visit(TPlacedMask{&underline, glyph.Origin + TPoint{nearerNextPixel ? 1 : 0, 0}});
         }
     }
 }
