@@ -46,7 +46,8 @@ int main() {
     const auto acquire = FindExport<decltype(&FontCache_AcquireFont)>(library, "FontCache_AcquireFont");
     if (!acquire) return 1;
 
-    for (const auto& [what, height] : {std::pair{"cached line of text, 11 pixels", 11.0f}, {"cached line of text, 22 pixels", 22.0f}}) {
+    for (const auto& [what, height] :
+         {std::pair{"cached line of text, 11 pixels", 11.0f}, {"cached line of text, 22 pixels", 22.0f}}) {
         const TFontParams params{.Height = height};
         IGlyphCache* font = acquire("OpenSans-Regular.ttf", &params);
         Compare(what, *font);

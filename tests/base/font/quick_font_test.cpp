@@ -89,10 +89,14 @@ TEST(QuickFont, TurnsSmallPlatformFontsIntoPresets) {
         TFontStyles Style;
         const wchar_t* Name;
         float NewHeight;
-    } cases[] = {{L"Tahoma", -9, fsBold, L"P_SmallBold", 9},  {L"Tahoma", -10, fsBold, L"P_Small", 9},
-                 {L"Tahoma", -11, {}, L"P_Normal", 11},       {L"Tahoma", -13, {}, L"Tahoma", 13},
-                 {L"MS Sans Serif", 30, {}, L"P_Normal", 11}, {L"Arial", -12, fsBold, L"P_NormalBold", 11},
-                 {L"Arial", -10, {}, L"Arial", 9},            {L"Segoe UI", -12, {}, L"segoeui", 13}};
+    } cases[] = {{L"Tahoma", -9, fsBold, L"P_SmallBold", 9},
+                 {L"Tahoma", -10, fsBold, L"P_Small", 9},
+                 {L"Tahoma", -11, {}, L"P_Normal", 11},
+                 {L"Tahoma", -13, {}, L"Tahoma", 13},
+                 {L"MS Sans Serif", 30, {}, L"P_Normal", 11},
+                 {L"Arial", -12, fsBold, L"P_NormalBold", 11},
+                 {L"Arial", -10, {}, L"Arial", 9},
+                 {L"Segoe UI", -12, {}, L"segoeui", 13}};
     for (const auto& [family, height, style, name, newHeight] : cases) {
         TFont source;
         source.SetName(family);
@@ -135,7 +139,8 @@ TEST(FontPresets, AreCopiedByNameInAnyAsciiCase) {
 }
 
 TEST(FontPresets, NameTheShippedFiles) {
-    for (const wchar_t* name : {L"P_Small", L"P_Normal", L"P_NormalLight", L"P_TitleBar", L"P_DigitWheel", L"P_QNGlyphs"}) {
+    for (const wchar_t* name :
+         {L"P_Small", L"P_Normal", L"P_NormalLight", L"P_TitleBar", L"P_DigitWheel", L"P_QNGlyphs"}) {
         EXPECT_TRUE(FileExistsQuiet(FindPreset(name)->FileName())) << name;
     }
     const std::wstring shipped = FontFolders()[1];

@@ -29,7 +29,8 @@ TEST(SystemFonts, OfferTheNearestStyle) {
                  {{L"", L" Italic"}, sfBold, sfItalic}};
     for (const auto& [installed, asked, found] : cases) {
         TSystemFontList list;
-        for (const std::wstring& style : installed) list.AddRegistryEntry(L"Face" + style + L" (TrueType)", L"face.ttf");
+        for (const std::wstring& style : installed)
+            list.AddRegistryEntry(L"Face" + style + L" (TrueType)", L"face.ttf");
         EXPECT_EQ(list.FindSystemFont(L"Face", asked)->Style, found);
         EXPECT_EQ(list.FindSystemFont(L"face", asked), nullptr);
     }

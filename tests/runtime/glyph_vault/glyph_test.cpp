@@ -70,7 +70,8 @@ TEST(Glyphs, WeightAndSlantReshapeTheOutline) {
 TEST(Glyphs, SharpnessAndFiltersChangeTheEdges) {
     const auto picture = [](TFontParams params) { return TTestFont(params).Picture(L"Swirl"); };
     const auto halfTones = [&](TFontParams params) {
-        return std::ranges::count_if(picture(params).Pixels, [](uint32_t p) { return (p & 0xFF) > 50 && (p & 0xFF) < 205; });
+        return std::ranges::count_if(picture(params).Pixels,
+                                     [](uint32_t p) { return (p & 0xFF) > 50 && (p & 0xFF) < 205; });
     };
     EXPECT_LT(halfTones({.Sharpness = 3}), halfTones({}));
     EXPECT_LT(halfTones({.Filter = QFF_Sharper}), halfTones({.Filter = QFF_Smoother}));
@@ -158,7 +159,8 @@ TEST(Glyphs, WildNumbersDrawNothingWild) {
         EXPECT_TRUE(std::isfinite(font.Width(L"ab")));
         font.XSpacing = font.YSpacing = wild;
         TTestImage image;
-        font.Draw(image, L"a\tb c\rd", {wild, wild, 50, wild}, tfCenter | tfMiddle | tfWordBreak | tfEndEllipsis | tfInkExtent);
+        font.Draw(image, L"a\tb c\rd", {wild, wild, 50, wild},
+                  tfCenter | tfMiddle | tfWordBreak | tfEndEllipsis | tfInkExtent);
         EXPECT_GE(TTestFont({.Height = wild}).Metrics().LineHeight, 1);
     }
 }

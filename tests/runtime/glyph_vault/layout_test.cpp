@@ -67,8 +67,13 @@ TEST_F(TextLayout, OnlyNoDrawSuppressesDrawing) {
 }
 
 TEST_F(TextLayout, ShortensAtTheEndTheStartOrTheMiddle) {
-    const std::pair<TTextFlag, std::wstring> cases[] = {
-        {tfEndEllipsis, L"0123\x2026"}, {tfStartEllipsis, L"\x2026" L"6789"}, {tfMiddleEllipsis, L"01\x2026" L"89"}};
+    const std::pair<TTextFlag, std::wstring> cases[] = {{tfEndEllipsis, L"0123\x2026"},
+                                                        {tfStartEllipsis,
+                                                         L"\x2026"
+                                                         L"6789"},
+                                                        {tfMiddleEllipsis,
+                                                         L"01\x2026"
+                                                         L"89"}};
     for (const auto& [flag, shown] : cases) {
         const TRectD rect = TRectD::FromSize(10, 10, Font.Width(shown) + 2, 40);
         EXPECT_EQ(Font.Picture(L"0123456789", flag, rect).Pixels, Font.Picture(shown).Pixels) << flag;
@@ -106,7 +111,9 @@ TEST_F(TextLayout, AFinalLineBreakHasAPositionButNoLine) {
 
 TEST_F(TextLayout, SpreadsLinesWithinTheSpacingLimit) {
     const double natural = Font.Width(L"12345");
-    const auto spread = [&](double room, TTextFlags flags) { return Font.Extent(L"12345", flags, {0, 0, room, 50}).Width(); };
+    const auto spread = [&](double room, TTextFlags flags) {
+        return Font.Extent(L"12345", flags, {0, 0, room, 50}).Width();
+    };
     EXPECT_NEAR(spread(natural + 10, tfFillWidth), natural + 10, 1e-9);
     EXPECT_NEAR(spread(500, tfFillWidth), natural + 4 * Font.MaxXSpacing, 1e-9);
     EXPECT_NEAR(spread(10, tfFillWidth), natural, 1e-9);
@@ -128,7 +135,9 @@ TEST_F(TextLayout, AnAmpersandUnderlinesTheNextCharacter) {
 
 TEST_F(TextLayout, MarksTakeNoRoomAndTabsLineUp) {
     Font.XSpacing = 2;
-    EXPECT_EQ(Font.Width(L"\xE401" L"12\xE5A0.5"), Font.Width(L"12.5"));
+    EXPECT_EQ(Font.Width(L"\xE401"
+                         L"12\xE5A0.5"),
+              Font.Width(L"12.5"));
     EXPECT_GT(Font.Picture(L"12\xE5A0.5").InkArea(), Font.Picture(L"12.5").InkArea());
     EXPECT_NEAR(Font.Width(L"i\t0"), Font.Width(L"W\t0"), 1e-6);
 }

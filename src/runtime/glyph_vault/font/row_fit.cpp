@@ -137,9 +137,7 @@ private:
         return nearest;
     }
 
-    static float BarRows(const TEdge& a, const TEdge& b) {
-        return std::max(1.0f, std::round(std::abs(a.Y - b.Y)));
-    }
+    static float BarRows(const TEdge& a, const TEdge& b) { return std::max(1.0f, std::round(std::abs(a.Y - b.Y))); }
 
     void PinWithBar(const TEdge& edge, float row) {
         FWarp.Pin(edge.Y, row);
