@@ -25,3 +25,15 @@ class EStreamError : public Exception {
 public:
     using Exception::Exception;
 };
+
+/// A picture is malformed, of an unknown kind, or cannot become what was asked for.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// The system cannot provide a bitmap, a memory block or the like.
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -7,12 +7,6 @@
 #include "platform/core/stream.h"
 #include "platform/ui/canvas.h"
 
-/// A picture is malformed, of an unknown kind, or cannot become what was asked for.
-class EInvalidGraphic : public Exception {
-public:
-    using Exception::Exception;
-};
-
 /// An image that can be drawn on a canvas, kept in a file and passed through the clipboard. UI thread only.
 class TGraphic : public TPersistent {
 public:
