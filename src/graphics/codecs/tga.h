@@ -1,0 +1,6 @@
+#pragma once
+
+#include "graphics/codecs/image_data.h"
+
+/// Reads an uncompressed true-colour TGA file; alpha stays as stored. Any other type gives a black image of its size.
+TImageData ReadTGA(TByteSpan file);
