@@ -13,6 +13,7 @@
 #include "abi/win32.h"
 #include "base/display_metrics.h"
 #include "graphics/dib_options.h"
+#include "graphics/shape_options.h"
 #include "graphics/shared_image.h"
 #include "platform/ui/graphic.h"
 
@@ -131,10 +132,70 @@ public:
     /// The byte, 0..3, that pmChannel writes.
     int Channel() const { return FChannel; }
     void SetChannel(int channel) { FChannel = channel & 3; }
+    /// Does not clip. A 24-bit pixel has alpha 0.
+    TPixelColor GetPixel(int x, int y) const;
+    void BlendPixel(int x, int y, TPixelColor color, int opacity);
+    void SetPixelClipped(int x, int y, TPixelColor color) { BlendPixel(x, y, color, 256); }
 
-    // Lines, fills and discs
+    // Rectangles. These and all shapes follow the pixel mode, and treat alpha as a fourth colour. Code in shapes/.
 
-    // (end of lines, fills and discs)
+    void FillRectAlpha(const TRect& rect, TPixelColor color, int opacity = 256);
+    /// Frames lie inside their rectangle.
+    void FrameRectAlpha(const TRect& rect, TPixelColor color, int opacity, int thickness);
+    /// `light` goes to the top and left.
+    void FrameRectBevel(const TRect& rect, TPixelColor light, TPixelColor dark, int opacity, int thickness);
+    void FillFramedRect(const TRect& rect, TPixelColor frameColor, TPixelColor fillColor, int opacity, int thickness);
+    /// With edges between pixels; pixel x covers x..x + 1.
+    void FillRectF(const TRectF& rect, TPixelColor color, int opacity = 256, TCoverageCurve curve = cvLinear);
+    /// Vertical and dithered.
+    void FillGradientRect(const TRect& rect, TPixelColor topColor, TPixelColor bottomColor, int opacity = 256,
+                          TGradientFlags flags = {});
+    void FillPatternRect(const TRect& rect, TPixelColor first, TPixelColor second, TPixelColor third, TPatternKind kind);
+    void FillRoundRectAlpha(const TRect& rect, int radius, TPixelColor color, int opacity = 256,
+                            TRoundCorners corners = kAllCornersRound);
+    void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor topColor, TPixelColor bottomColor,
+                               int opacity = 256, TRoundCorners corners = kAllCornersRound);
+    void FrameRoundRectAlpha(const TRect& rect, int radius, int thickness, TPixelColor color, int opacity = 256,
+                             TRoundCorners corners = kAllCornersRound);
+
+    // Lines, discs and glows. Pixel x is sampled at x, half a pixel before the renderer's; a float opacity is 0..1.
+    // Edges fade over the last pixel inside a radius or half-width.
+
+    /// Has its first pixel and lacks its last, so that a chain of lines draws no joint twice.
+    void DrawLineAA(float x1, float y1, float x2, float y2, int style, TPixelColor color);
+    /// With round caps; for `flags` see kInsetLineEnds.
+    void DrawThickLineAA(float x1, float y1, float x2, float y2, float halfWidth, TPixelColor color, uint32_t flags = 0,
+                         float opacity = 1);
+    /// A column that fades in between the two tops and out between the two bottoms.
+    void DrawFadedVSpan(int x, float top1, float top2, float bottom1, float bottom2, TPixelColor color,
+                        TCoverageCurve curve, int opacity);
+    /// A disc when `inner` is 1 or less.
+    void FillRingAA(float x, float y, float inner, float outer, TPixelColor color, float opacity = 1);
+    /// Each colour a third of a pixel from the next. Leaves the pixel mode pmNormal.
+    void FillRingSubpixel(float x, float y, float inner, float outer, TPixelColor color, float opacity = 1);
+    void FillArcAA(float x, float y, float inner, float outer, TPixelColor color, float opacity,
+                   const TArcPattern& pattern);
+    /// What lies between two ellipses, less the gap.
+    void FillEllipseArcAA(const TEllipse& inner, const TEllipse& outer, const TArcGap& gap, TPixelColor color,
+                          float opacity);
+    /// Full at the inner radius; the harder, the sooner it fades.
+    void FillGlowRing(float x, float y, float inner, float outer, TPixelColor color, float opacity, float hardness);
+    /// Full at the outer radius, and fading towards the inner.
+    void FillSoftRing(float x, float y, float inner, float outer, TPixelColor color, float opacity, bool steep);
+    /// The vertical radius is radius × aspect; a falloff of 0 is linear. In pmWholeClip it works as DrawRadialGlow does.
+    void FillRadialGlow(float x, float y, float radius, float aspect, TPixelColor color, float opacity,
+                        float falloff = 0);
+
+    // Changes to the pixels that are there, whatever the pixel mode. All but the first need 32 bits.
+
+    void MultiplyRect(const TRect& rect, float factor);
+    /// Multiplies by the colour's alpha / 256 on the ellipse, by `strength` more at its centre, and by less beyond it.
+    void DrawRadialGlow(const TRect& rect, float x, float y, float radius, float aspect, TPixelColor color,
+                        float strength);
+    void SetAlphaOpaque(const TRect& rect);
+    /// These two ignore the clip rectangle.
+    void PremultiplyRect(const TRect& rect);
+    void UnpremultiplyRect(const TRect& rect);
 
     // Copies and blends. This bitmap is the source; the pixel mode plays no part.
 
