@@ -150,7 +150,8 @@ public:
     /// Vertical and dithered.
     void FillGradientRect(const TRect& rect, TPixelColor topColor, TPixelColor bottomColor, int opacity = 256,
                           TGradientFlags flags = {});
-    void FillPatternRect(const TRect& rect, TPixelColor first, TPixelColor second, TPixelColor third, TPatternKind kind);
+    void FillPatternRect(const TRect& rect, TPixelColor first, TPixelColor second, TPixelColor third,
+                         TPatternKind kind);
     void FillRoundRectAlpha(const TRect& rect, int radius, TPixelColor color, int opacity = 256,
                             TRoundCorners corners = kAllCornersRound);
     void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor topColor, TPixelColor bottomColor,
@@ -182,7 +183,8 @@ public:
     void FillGlowRing(float x, float y, float inner, float outer, TPixelColor color, float opacity, float hardness);
     /// Full at the outer radius, and fading towards the inner.
     void FillSoftRing(float x, float y, float inner, float outer, TPixelColor color, float opacity, bool steep);
-    /// The vertical radius is radius × aspect; a falloff of 0 is linear. In pmWholeClip it works as DrawRadialGlow does.
+    /// The vertical radius is radius × aspect; a falloff of 0 is linear. In pmWholeClip it works as DrawRadialGlow
+    /// does.
     void FillRadialGlow(float x, float y, float radius, float aspect, TPixelColor color, float opacity,
                         float falloff = 0);
 

@@ -125,7 +125,8 @@ TEST(FillPatternRect, TilesFromThePatternOrigin) {
         dib.SetPatternOrigin(1, 2);
         dib.FillPatternRect({3, 3, 12, 12}, '1', '2', '3', kind);
         std::string tile;
-        ForEachPoint({5, 6, 9, 10}, [&](TPoint p) { tile += std::string(1, char(dib.Blue(p))) + (p.X == 8 ? " " : ""); });
+        ForEachPoint({5, 6, 9, 10},
+                     [&](TPoint p) { tile += std::string(1, char(dib.Blue(p))) + (p.X == 8 ? " " : ""); });
         EXPECT_EQ(tile, expected);
     }
 }

@@ -74,8 +74,12 @@ TEST(Arcs, CoverADiscToItsCentreAndARingToItsHole) {
         dib.FillArcAA(20, 20, inner, 15, kWhite, 1, {.Bias = 1});
         ForEachPoint(dib.GetBounds(), [&](TPoint p) {
             const double distance = std::hypot(p.X - 20, p.Y - 20);
-            if (distance >= 15 || distance <= inner - 1) { ASSERT_EQ(dib.Blue(p), 0); }
-            if (distance <= 14 && distance >= inner) { ASSERT_EQ(dib.Blue(p), 255) << p.X << "," << p.Y; }
+            if (distance >= 15 || distance <= inner - 1) {
+                ASSERT_EQ(dib.Blue(p), 0);
+            }
+            if (distance <= 14 && distance >= inner) {
+                ASSERT_EQ(dib.Blue(p), 255) << p.X << "," << p.Y;
+            }
         });
     }
 }

@@ -21,8 +21,16 @@ public:
     }
     float Float(float low = -8, float high = 44) {
         using TLimits = std::numeric_limits<float>;
-        constexpr float kAbsurd[] = {0, -1, 1e-30f, 3e9f, -3e9f, 1e6f, TLimits::max(), TLimits::infinity(),
-                                     -TLimits::infinity(), TLimits::quiet_NaN()};
+        constexpr float kAbsurd[] = {0,
+                                     -1,
+                                     1e-30f,
+                                     3e9f,
+                                     -3e9f,
+                                     1e6f,
+                                     TLimits::max(),
+                                     TLimits::infinity(),
+                                     -TLimits::infinity(),
+                                     TLimits::quiet_NaN()};
         return Stumbles() ? kAbsurd[Below(std::size(kAbsurd))] : low + (high - low) * Below(1025) / 1024;
     }
     float Radius() { return Float(0, 25); }
@@ -48,7 +56,10 @@ struct TShape {
     void (*Draw)(TDIB&, TArguments&);
 };
 
-#define SHAPE(name, ...) TShape{#name, [](TDIB& dib, TArguments& a) { dib.name(__VA_ARGS__); }}
+#define SHAPE(name, ...)                                                 \
+    TShape {                                                             \
+#name, [](TDIB & dib, TArguments & a) { dib.name(__VA_ARGS__); } \
+    }
 
 const TShape kShapes[] = {
     SHAPE(BlendPixel, a.Int(), a.Int(), a.Color(), a.Opacity()),
@@ -116,7 +127,8 @@ TEST(ShapeClipping, APartialRepaintMatchesTheWholeOne) {
         for (unsigned seed = 0; seed < 100; ++seed) {
             const auto whole = Drawn(shape, seed, false, false), part = Drawn(shape, seed, false, true);
             for (int i = 0; i < std::ssize(whole); ++i)
-                if (InsideClip(i) && differ(whole[i], part[i])) FAIL() << shape.Name << ", seed " << seed << " at " << i;
+                if (InsideClip(i) && differ(whole[i], part[i]))
+                    FAIL() << shape.Name << ", seed " << seed << " at " << i;
         }
     }
 }

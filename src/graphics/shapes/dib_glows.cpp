@@ -24,8 +24,8 @@ private:
 
 /// The shader of an elliptic glow, `peak` at its centre and 0 at its rim.
 auto Glow(const TEllipse& ellipse, float falloff, float peak) {
-    return [=, curve = TFalloff(falloff), scaleX = 1 / ellipse.Radius,
-            scaleY = 1 / (ellipse.Radius * ellipse.Aspect)](TFloat4 x, TFloat4 y) {
+    return [=, curve = TFalloff(falloff), scaleX = 1 / ellipse.Radius, scaleY = 1 / (ellipse.Radius * ellipse.Aspect)](
+               TFloat4 x, TFloat4 y) {
         return curve(1.0f - Distance((x - ellipse.X) * scaleX, (y - ellipse.Y) * scaleY)) * peak;
     };
 }
@@ -52,7 +52,8 @@ void ModulateWithGlow(TDIB& dib, const TRect& rect, const TEllipse& ellipse, flo
     for (int y = area.Top; y < area.Bottom; ++y) {
         const TAddendPattern dither = DitherAddends(TPoint{area.Left, y} - dib.PatternOrigin());
         ForEachRun<float>({area.Left, area.Right}, y, weight, [&](int x, std::span<const float> weights) {
-            WeightAddRow(dib.Pixel32(x, y), dib.Pixel32(x, y), static_cast<int>(weights.size()), weights.data(), dither);
+            WeightAddRow(dib.Pixel32(x, y), dib.Pixel32(x, y), static_cast<int>(weights.size()), weights.data(),
+                         dither);
         });
     }
 }

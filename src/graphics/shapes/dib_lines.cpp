@@ -19,9 +19,7 @@ struct TLinePoint {
     int64_t Along, Across;
 };
 
-int64_t ToFixed(float coordinate) {
-    return Round64(std::clamp<double>(coordinate, -kFarAway, kFarAway) * kOne);
-}
+int64_t ToFixed(float coordinate) { return Round64(std::clamp<double>(coordinate, -kFarAway, kFarAway) * kOne); }
 int PixelOf(int64_t fixed) { return static_cast<int>(fixed >> kFractionBits); }
 int FractionOf(int64_t fixed) { return static_cast<int>(fixed & (kOne - 1)); }
 
@@ -141,7 +139,8 @@ void TDIB::DrawLineAA(float x1, float y1, float x2, float y2, int style, TPixelC
     if (from.Along == to.Along) return;
     if (style != kThreePixelLine) return WalkThinLine(writer, steep, from, to, TTwoPixelSection{});
 
-    const auto along = static_cast<double>(to.Along - from.Along), across = static_cast<double>(to.Across - from.Across);
+    const auto along = static_cast<double>(to.Along - from.Along),
+               across = static_cast<double>(to.Across - from.Across);
     const double cosine = std::abs(along) / std::sqrt(along * along + across * across);
     from.Across -= kOne / 2;
     to.Across -= kOne / 2;

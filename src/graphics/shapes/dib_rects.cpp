@@ -67,7 +67,9 @@ void TDIB::FrameRectAlpha(const TRect& rect, TPixelColor color, int opacity, int
 
 void TDIB::FrameRectBevel(const TRect& rect, TPixelColor light, TPixelColor dark, int opacity, int thickness) {
     const TRect outer = Tamed(rect), inner = outer.Inflated(-Tamed(thickness));
-    const auto fill = [&](const TRect& band, TPixelColor color) { FillRectAlpha(band.Intersect(outer), color, opacity); };
+    const auto fill = [&](const TRect& band, TPixelColor color) {
+        FillRectAlpha(band.Intersect(outer), color, opacity);
+    };
     fill({outer.Left, outer.Top, inner.Right, inner.Top}, light);
     fill({outer.Left, inner.Top, inner.Left, inner.Bottom}, light);
     fill({outer.Left, inner.Bottom, outer.Right, outer.Bottom}, dark);

@@ -1,0 +1,247 @@
+// Corners, vector frames, classic frames, borders and the arrow glyph.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/color_math.h"
+#include "base/display_metrics.h"
+#include "graphics/dib.h"
+#include "graphics/frames/arrow_glyph.h"
+#include "graphics/frames/classic_frame.h"
+#include "shape_probe.h"
+
+namespace {
+
+constexpr TColor kGrey = 0x808080, kRed = 0x2020C0;
+constexpr TPixelColor kBack = 0xFF808080;
+
+TBtnFrameInfo Frame(TBtnFrameStyle style, TBtnCornerStyle corners = BC_Square, TQuickBorderStyleEx border = bsxSingle) {
+    TBtnFrameInfo info{.Color = kGrey,
+                       .BackColor = kGrey,
+                       .Rect = {0, 0, 100, 40},
+                       .Style = style,
+                       .BorderEx = border,
+                       .Metrics = &DefaultMetrics()};
+    SetAllCorners(info.Corners, corners);
+    return info;
+}
+
+TColorShades ShadesOf(TColor color) {
+    TColorShades shades;
+    InitColorShades(shades, color, 86);
+    return shades;
+}
+
+void ExpectRect(const TRectF& actual, const TRectF& expected) {
+    EXPECT_NEAR(actual.Left, expected.Left, 1e-3);
+    EXPECT_NEAR(actual.Top, expected.Top, 1e-3);
+    EXPECT_NEAR(actual.Right, expected.Right, 1e-3);
+    EXPECT_NEAR(actual.Bottom, expected.Bottom, 1e-3);
+}
+
+TEST(Corners, LeaveRoomForTheContent) {
+    const std::pair<TBtnCornerStyle, TRectF> cases[] = {
+        {BC_Rounded_Full, {5, 5, 95, 35}}, {BC_Arrow_In_H, {7, 0, 93, 40}},        {BC_Skew_H, {12, 0, 88, 40}},
+        {BC_Bean, {0, 0, 100, 40}},        {TBtnCornerStyle{38}, {0, 0, 100, 40}},
+    };
+    for (const auto& [style, content] : cases) {
+        TBtnFrameInfo info = Frame(FS_Sober, style);
+        GetFrameContentRect(info);
+        ExpectRect(info.Rect, content);
+    }
+}
+
+TEST(Corners, InwardOnesNarrowTheFrameForTheSkewsAfterThem) {
+    TBtnFrameInfo info = Frame(FS_Sober);
+    info.Corners = {BC_Arrow_In_H, BC_SharpSkew_V, BC_Bean, BC_Rounded_Full};
+    const TBtnCornerShapes shapes = ComputeCornerShapes(info);
+    ExpectRect(shapes.Rect, {6.85f, 0, 100, 40});
+    EXPECT_FLOAT_EQ(shapes.RadiusX[ciTopLeft], -6.85f);
+    EXPECT_FLOAT_EQ(shapes.RadiusX[ciTopRight], 93.15f);
+
+    info.Corners = {BC_Square, BC_Rounded_Medium, BC_Bean, BC_Rounded_Full};
+    const TFrameSpan right = GetFrameContentSpan(info, faRightEdge), bottom = GetFrameContentSpan(info, faBottomEdge);
+    EXPECT_EQ((std::array{right.From, right.To, bottom.From, bottom.To}), (std::array{3.5f, 40.0f, 20.0f, 100.0f}));
+}
+
+TEST(Corners, DecideWhatIsHit) {
+    TTestBitmap dib(1, 1);
+    EXPECT_TRUE(FrameHitTest(Frame(FS_Sober), dib, 2, 2));
+    EXPECT_FALSE(FrameHitTest(Frame(FS_Sober, BC_Rounded_Full), dib, 2, 2));
+    EXPECT_TRUE(FrameHitTest(Frame(FS_Sober, BC_Rounded_Full), dib, 2, 20));
+    EXPECT_FALSE(FrameHitTest(Frame(FS_Sober, BC_Arrow_In_H), dib, 2, 20));
+}
+
+TEST(VectorFrames, ARedButtonIsRedInEveryStyle) {
+    for (int style = FS_Sober; style <= FS_ChannelPulse; ++style) {
+        TTestBitmap dib(100, 40, kBack);
+        TBtnFrameInfo info = Frame(TBtnFrameStyle(style), BC_Rounded_Medium, bsxDouble);
+        info.Color = kRed;
+        info.DownLevel = 1;
+        const TPoint probe = IsOutlineFrameStyle(info.Style) ? TPoint{50, 1} : TPoint{50, 12};
+        DrawBtnFrame(info, dib);
+        const TPixelColor pixel = dib.GetPixel(probe.X, probe.Y);
+        EXPECT_GT(PixelRed(pixel), PixelBlue(pixel) + 40) << style;
+        EXPECT_EQ(PixelAlpha(pixel), 255) << style;
+    }
+    for (int style = FS_Vut3D; style <= FS_VutFlatOld; ++style) {
+        TTestBitmap dib(20, 20, kBack);
+        DrawClassicBtnFrame(TBtnFrameStyle(style), dib, dib.GetBounds(), ShadesOf(kRed), false);
+        const TPixelColor pixel = style == FS_Glass2 ? dib.GetPixel(10, 0) : dib.GetPixel(10, 10);
+        EXPECT_GT(PixelRed(pixel), PixelBlue(pixel) + 100) << style;
+    }
+}
+
+TEST(VectorFrames, TheBorderDecidesOutlineAndContent) {
+    // The top three rows of a flat grey tab on the same grey.
+    const struct {
+        TQuickBorderStyleEx Border;
+        std::array<int, 3> Rows;
+        float Inset;
+    } cases[] = {
+        {{}, {128, 128, 128}, 0},
+        {bsxSingle, {98, 128, 128}, 1},
+        {bsxSingle | bsxOpaque, {98, 128, 128}, 1},
+        {bsxSingle | bsxRoom, {128, 128, 128}, 1},
+        {bsxSingle | bsxBlackFill, {0, 128, 128}, 1},
+        {bsxDouble, {122, 96, 128}, 2},
+        {bsxDoubleOutline | bsxOpaque, {188, 98, 128}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Border.Bits());
+        TTestBitmap dib(100, 40, kBack);
+        TBtnFrameInfo info = Frame(FS_PanelTab, BC_Square, c.Border);
+        DrawBtnFrame(info, dib);
+        for (int y = 0; y < 3; ++y) EXPECT_NEAR(dib.Blue({50, y}), c.Rows[y], 1) << y;
+        ExpectRect(info.Rect, TRectF{0, 0, 100, 40}.Inflated(-c.Inset));
+    }
+}
+
+TEST(VectorFrames, SomeStylesShowNothingAtRest) {
+    const std::pair<TBtnFrameInfo, float> cases[] = {
+        {Frame(FS_SoberOutline, BC_Rounded_Full, {}), 0},
+        {Frame(FS_SoberOutlineTransparent, BC_Rounded_Full), 4.75f},
+        {Frame(FS_SoberPlainFadeIn, BC_Square, bsxSingle | bsxBlackFill), 1},
+    };
+    for (auto [info, inset] : cases) {
+        TTestBitmap dib(100, 40, 0xFF102030);
+        DrawBtnFrame(info, dib);
+        EXPECT_EQ(std::ranges::count(PixelsOf(dib), 0xFF102030), 4000);
+        ExpectRect(info.Rect, TRectF{0, 0, 100, 40}.Inflated(-inset));
+    }
+}
+
+TEST(VectorFrames, LookTheSameWhereverTheyStand) {
+    for (int style = FS_Sober; style <= FS_ChannelPulse; ++style) {
+        TBtnFrameInfo home = Frame(TBtnFrameStyle(style), BC_Rounded_Medium, bsxDoubleAlt);
+        home.DownLevel = 0.5f;
+        TBtnFrameInfo away = home;
+        away.Rect = away.Rect.Moved(8, 32);
+        TTestBitmap first(100, 40, kBack), second(100, 40, kBack);
+        DrawBtnFrame(home, first);
+        second.OffsetOrigin(-8, -32);
+        DrawBtnFrame(away, second);
+        ForEachPoint(first.GetBounds(), [&](TPoint p) {
+            if (std::abs(first.Blue(p) - second.Blue(p + TPoint{8, 32})) > 2)
+                FAIL() << style << ": " << p.X << "," << p.Y;
+        });
+    }
+}
+
+TEST(VectorFrames, CanPaintTheCallersPath) {
+    TTestBitmap dib(100, 40);
+    dib.GetVectorRenderer().BeginPath();
+    dib.GetVectorRenderer().Ellipse(20, 20, 10, 10, TPathDirection::Clockwise);
+    TBtnFrameInfo info = Frame(FS_SoberPlain);
+    info.Corners = kCallersPath;
+    info.DownLevel = 1;
+    DrawBtnFrame(info, dib);
+    EXPECT_EQ(dib.Blue({20, 20}), 128 - 15);
+    EXPECT_EQ(dib.Blue({60, 20}), 0);
+}
+
+TEST(ClassicFrames, CoverTheirRectangleAndNothingElseAtAnySize) {
+    for (int style = FS_Bitmap; style <= FS_Sober; ++style) {
+        for (const TRect rect : {TRect{2, 2, 13, 12}, TRect{2, 2, 5, 4}, TRect{4, 4, 5, 5}, TRect{2, 5, 12, 6}}) {
+            for (const bool pressed : {false, true}) {
+                TTestBitmap dib(16, 16, 0xFF123456);
+                DrawClassicBtnFrame(TBtnFrameStyle(style), dib, rect, ShadesOf(kGrey), pressed);
+                const bool isClassic = style >= FS_Vut3D && style <= FS_VutFlatOld;
+                ForEachPoint(dib.GetBounds(), [&](TPoint p) {
+                    ASSERT_EQ(dib.GetPixel(p.X, p.Y) != 0xFF123456, isClassic && rect.Contains(p)) << style;
+                });
+                EXPECT_EQ(dib.GetClipRect(), dib.GetBounds());
+            }
+        }
+    }
+}
+
+TEST(ClassicFrames, ShadeTheirDiagonal) {
+    // Grey 128 has shades 43 levels away.
+    const struct {
+        TBtnFrameStyle Style;
+        bool Pressed;
+        std::array<int, 7> Diagonal;
+    } cases[] = {
+        {FS_Vut3D, false, {199, 133, 133, 126, 152, 85, 0}},
+        {FS_Vut3D, true, {0, 85, 132, 132, 126, 97, 0}},
+        {FS_VutFlat, false, {203, 115, 128, 128, 128, 152, 85}},
+        {FS_VutFlat, true, {0, 85, 128, 128, 128, 128, 85}},
+        {FS_Engraved, false, {85, 171, 128, 128, 128, 85, 171}},
+        {FS_FlatBorder, false, {0, 188, 128, 128, 128, 188, 0}},
+        {FS_Glass2, true, {214, 0, 0, 0, 0, 128, 0}},
+        {FS_VutGradient, true, {0, 85, 150, 135, 120, 106, 0}},
+    };
+    for (const auto& c : cases) {
+        TTestBitmap dib(7, 7);
+        DrawClassicBtnFrame(c.Style, dib, dib.GetBounds(), ShadesOf(kGrey), c.Pressed);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(dib.Blue({i, i}), c.Diagonal[i]) << "case " << &c - cases << " at " << i;
+    }
+}
+
+TEST(Borders, TranslateToTraitsAndBack) {
+    constexpr uint16_t kTraits[] = {0,    0,    0x400, 0x1001, 0x101, 0x1,  0x801, 0x21, 0x81, 0xA1,
+                                    0x41, 0xC1, 0x11,  0x2,    0x802, 0x22, 0x82,  0x42, 0x28, 0x24};
+    for (int i = 0; i < std::ssize(kTraits); ++i) {
+        const TQuickBorderStyleEx traits = BorderStyleToEx(TQuickBorderStyle(i));
+        EXPECT_EQ(traits.Bits(), kTraits[i]);
+        EXPECT_EQ(BorderStyleFromEx(traits), i == bsUnknown ? bsNone : i);
+        EXPECT_EQ(BorderLineCount(traits), i >= bsDouble ? 2 : i >= bsRounded ? 1 : 0);
+    }
+    EXPECT_EQ(BorderStyleFromEx(bsxSingle | bsxDouble), bsUnknown);
+    EXPECT_TRUE(BorderStyleToEx(TQuickBorderStyle{20}).IsEmpty());
+}
+
+TEST(Borders, AreTheSameOnACanvasAndOnABitmap) {
+    const std::set drawn = {bsRaised, bsBlack, bsSingle, bsFlatSingle, bsDouble, bsFlatDouble};
+    for (int i = bsNone; i <= bsOpaqueDoubleAlt; ++i) {
+        const auto style = TQuickBorderStyle(i);
+        TDIB direct = TDIB::CreateSize(10, 8, 24, true), viaCanvas = TDIB::CreateSize(10, 8, 24, false);
+        for (TDIB* dib : {&direct, &viaCanvas}) dib->FillRectAlpha(dib->GetBounds(), 0x123456);
+        DrawQuickBorderDIB(style, direct, {1, 1, 9, 7}, ShadesOf(kRed));
+        DrawQuickBorderDC(style, viaCanvas.GetCanvas(), {1, 1, 9, 7}, ShadesOf(kRed));
+        EXPECT_EQ(PixelsOf(direct), PixelsOf(viaCanvas)) << i;
+        EXPECT_EQ(direct.GetPixel(4, 1) != 0x123456, drawn.contains(style)) << i;
+        EXPECT_EQ(direct.GetPixel(4, 2) == 0, style == bsDouble || style == bsFlatDouble) << i;
+    }
+}
+
+TEST(ArrowGlyph, PointsAlongItsAngleInItsColour) {
+    const std::pair<float, TPoint> cases[] = {
+        {kArrowDown, {0, 1}}, {kArrowUp, {0, -1}}, {kArrowRight, {1, 0}}, {kArrowLeft, {-1, 0}}};
+    for (const auto& [angle, ahead] : cases) {
+        const auto at = [&](TTestBitmap& dib, int along, int across) {
+            return dib.GetPixel(10 + along * ahead.X + across * ahead.Y, 10 + along * ahead.Y + across * ahead.X);
+        };
+        TTestBitmap filled(21, 21), chevron(21, 21);
+        DrawArrowGlyph(filled, 10, 10, 9, 1, 0, angle, 0xFFFF0000);
+        DrawArrowGlyph(chevron, 10, 10, 9, 1, 1.5f, angle, 0xFFFF0000, agOutlined);
+        EXPECT_EQ(at(filled, -2, 3), 0xFFFF0000);
+        EXPECT_EQ(at(filled, 1, 0), 0xFFFF0000);
+        EXPECT_EQ(at(filled, -3, 0) | at(filled, 3, 0) | at(filled, 2, 3), 0u);
+        EXPECT_EQ(at(chevron, -2, 0), 0u);
+        EXPECT_GT(PixelRed(at(chevron, 2, 0)), 200);
+    }
+}
+
+}  // namespace
