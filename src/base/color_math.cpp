@@ -27,6 +27,12 @@ int CoarseLuminance(TColor color) {
     return static_cast<int>((color & 0xFF) * 4899 + (color >> 8 & 0xFF) * 9617 + (color >> 16 & 0xFF) * 1868);
 }
 
+/// In 256ths of CoarseLuminance: how far `color` must fall to be darker than itself and `other` by these amounts.
+int LuminanceDrop(TColor color, TColor other, int amount, int otherAmount) {
+    const int own = CoarseLuminance(color);
+    return own * 256 - std::min(own * (256 - amount), CoarseLuminance(other) * (256 - otherAmount));
+}
+
 float WrapHue(float hue) {
     if (hue < 0) return hue + 1;
     return hue > 1 ? hue - 1 : hue;
@@ -43,9 +49,12 @@ float ChannelAtHue(float hue, float low, float high) {
 }  // namespace
 
 TColor DarkenColor(TColor color, TColor other, int amount, int otherAmount) {
-    const int luminance = CoarseLuminance(color);
-    const int target = std::min(luminance * (256 - amount), CoarseLuminance(other) * (256 - otherAmount));
-    return ColorAdd(color, -((luminance * 256 - target) >> 22)) | kOpaqueBits;
+    return WithAlpha(ColorAdd(color, -(LuminanceDrop(color, other, amount, otherAmount) >> 22)), 255);
+}
+
+TColor DarkeningBlack(TColor color, TColor other, int amount, int otherAmount) {
+    const int own = CoarseLuminance(color);
+    return WithAlpha(0, own == 0 ? 255 : std::min(LuminanceDrop(color, other, amount, otherAmount) / own, 255));
 }
 
 float GetColorShades(TColor color, TColor& dark, TColor& light, int amount) {

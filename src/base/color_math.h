@@ -84,6 +84,9 @@ inline TColor ShadeByLuminance(TColor color, int amount) {
 /// Darkens `color` until it is amount / 256 darker than itself and otherAmount / 256 darker than `other`. Opaque.
 TColor DarkenColor(TColor color, TColor other, int amount, int otherAmount);
 
+/// The translucent black that, laid over `color`, darkens it as far as DarkenColor would.
+TColor DarkeningBlack(TColor color, TColor other, int amount, int otherAmount);
+
 /// A colour with a darker and a lighter companion, `Offset` levels away.
 struct TColorShades {
     TColor Color = 0;

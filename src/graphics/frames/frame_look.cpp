@@ -132,15 +132,6 @@ void ApplyStyle(TFrameLook& look, const TBtnFrameInfo& info) {
     look.Rim = 0;
 }
 
-/// The black that darkens `base` as far as DarkenColor would.
-TColor DarkeningBlack(TColor base, TColor other, int amount, int otherAmount) {
-    const auto luminance = [](TColor color) {
-        return static_cast<int>((color & 0xFF) * 4899 + (color >> 8 & 0xFF) * 9617 + (color >> 16 & 0xFF) * 1868);
-    };
-    const int target = std::min(luminance(other) * (256 - otherAmount), luminance(base) * (256 - amount));
-    return WithAlpha(0, target == 0 ? 255 : (luminance(base) * 256 - target) / luminance(base));
-}
-
 TFrameOutline ContrastingOutline(const TFrameLook& look, const TBtnFrameInfo& info) {
     const TQuickBorderStyleEx border = info.BorderEx;
     const bool opaque = border.HasAny(bsxOpaque | bsxColor);
