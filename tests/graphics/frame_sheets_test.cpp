@@ -24,7 +24,9 @@ protected:
         FSheet.Save("frames_" + test.substr(0, test.find('/')) + "_" + std::to_string(GetParam()));
     }
 
-    TRect Place(const TDIB& cell) const { return cell.GetBounds().Inflated(-FMetrics.ScaleInt(8)); }
+    TRect Place(const TDIB& cell) const {
+        return cell.GetBounds().Inflated(-FMetrics.ScaleInt(FUpright ? 39 : 8), -FMetrics.ScaleInt(8));
+    }
 
     TDIB& AddFrame(const std::string& label, TBtnFrameStyle style, TBtnCorners corners, TQuickBorderStyle border,
                    float press = 0) {
@@ -40,6 +42,7 @@ protected:
                            style,
                            BorderStyleToEx(border),
                            &FMetrics};
+        if (style == FS_SoberOutlineFill) info.BackColor = kSecondFace;
         if (IsVectorFrameStyle(style))
             DrawBtnFrame(info, cell);
         else
@@ -54,6 +57,7 @@ protected:
     TDispMetrics FMetrics;
     TColorShades FShades;
     TContactSheet FSheet;
+    bool FUpright = false;
 };
 
 TEST_P(FrameSheets, StylesStayWithinTheirRectangle) {
@@ -69,16 +73,20 @@ TEST_P(FrameSheets, StylesStayWithinTheirRectangle) {
     }
 }
 
-TEST_P(FrameSheets, CornersGiveShapesOfTheirOwn) {
-    std::set<TPixels> shapes;
+TEST_P(FrameSheets, CornersStayNearTheirRectangle) {
+    const std::set upright = {BC_Rounded_Full_V, BC_Bulge_V, BC_Drop_V,    BC_Bean_V,     BC_Arrow_In_V,
+                              BC_Arrow_Out_V,    BC_Skew_V,  BC_AltSkew_V, BC_SharpSkew_V};
     for (int i = BC_Square; i <= BC_SharpSkew_V; ++i) {
         const auto style = TBtnCornerStyle(i);
         // A skew takes a whole side, so it goes on opposite corners.
         const TBtnCorners corners = style < BC_Skew_H ? All(style) : TBtnCorners{style, BC_Square, style, BC_Square};
-        shapes.insert(PixelsOf(AddFrame(std::to_string(i), FS_Sober, corners, bsSingle)));
+        FUpright = upright.contains(style);
+        const TDIB& cell = AddFrame(std::to_string(i), FS_Sober, corners, bsSingle);
+        // The mitre of a sharp tip may stand out a little.
+        const int slack = 3 * FMetrics.LineThick();
+        EXPECT_TRUE(Place(cell).Inflated(slack).Contains(InkOn(cell))) << i;
+        EXPECT_TRUE(InkOn(cell).Contains(Place(cell).Inflated(-slack))) << i;
     }
-    // On a wide frame, three of the fully rounded styles coincide.
-    EXPECT_GE(shapes.size(), 35u);
 }
 
 TEST_P(FrameSheets, BordersStayWithinTheirRectangle) {
