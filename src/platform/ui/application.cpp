@@ -85,16 +85,15 @@ TControl* TApplication::MouseControl() const { return FMouseControl; }
 void TApplication::SetMouseControl(TControl* control) { FMouseControl = control; }
 
 void TApplication::SetHint(const std::wstring& hint) {
-    const bool isCovered = FDirectHintControl && FDirectHintControl == MouseControl() && hint == FTrackedHint;
-    FTrackedHint = hint;
-    if (isCovered || hint == FHint) return;
+    if (FDirectHintControl && FDirectHintControl == MouseControl()) return;
     FDirectHintControl = nullptr;
+    if (hint == FHint) return;
     FHint = hint;
     OnHint.Fire(this);
 }
 
 void TApplication::DirectHint(TControl* control, const std::wstring& hint) {
-    const bool isShown = FMouseControl == control && hint == FHint;
+    const bool isShown = FDirectHintControl == control && hint == FHint;
     FMouseControl = control;
     FDirectHintControl = control;
     FHint = hint;

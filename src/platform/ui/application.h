@@ -51,7 +51,7 @@ public:
     void SetMouseControl(TControl* control);
     const std::wstring& Hint() const { return FHint; }
     void SetHint(const std::wstring& hint);
-    /// Shows `hint` at once, in place of the control's own, until that changes or the mouse leaves the control.
+    /// Shows `hint` at once. `SetHint` leaves it standing for as long as `control` is the `MouseControl`.
     void DirectHint(TControl* control, const std::wstring& hint);
     /// Takes `MouseControl` and `Hint` from what is under the mouse, unless it is captured.
     void TrackHint();
@@ -81,8 +81,6 @@ private:
     bool FIsShowingException = false;
     TWatched<TControl> FMouseControl;
     std::wstring FHint;
-    /// The latest text of `SetHint`, which a direct hint covers.
-    std::wstring FTrackedHint;
     TWatched<TControl> FDirectHintControl;
 };
 
