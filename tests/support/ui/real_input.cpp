@@ -1,0 +1,121 @@
+#include "support/ui/real_input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "support/ui/pump.h"
+
+namespace {
+
+struct TButtonInput {
+    DWORD Down;
+    DWORD Up;
+    DWORD Data;
+};
+
+/// In the order of `TMouseButton`.
+constexpr TButtonInput kButtons[] = {
+    {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0},     {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 0},
+    {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, 0}, {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON1},
+    {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2},
+};
+
+constexpr std::pair<TShiftKey, WORD> kModifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
+
+/// Time stamps are ours, so that it is the test, not the machine's load, that decides what is a double click.
+DWORD InputTime = 1;
+
+void Send(INPUT input) { EXPECT_EQ(SendInput(1, &input, sizeof input), 1u); }
+
+void SendMouse(DWORD flags, DWORD data) {
+    Send({.type = INPUT_MOUSE, .mi = {.mouseData = data, .dwFlags = flags, .time = InputTime}});
+}
+
+void SendPress(TMouseButton button) { SendMouse(kButtons[button].Down, kButtons[button].Data); }
+void SendRelease(TMouseButton button) { SendMouse(kButtons[button].Up, kButtons[button].Data); }
+void LetDoubleClickTimePass() { InputTime = std::max(InputTime, GetTickCount()) + GetDoubleClickTime() + 1; }
+
+void SendKey(WORD key, DWORD flags) {
+    const bool isBesideNumberPad = key >= VK_PRIOR && key <= VK_DELETE;
+    Send({.type = INPUT_KEYBOARD,
+          .ki = {.wVk = key,
+                 .wScan = WORD(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)),
+                 .dwFlags = flags | (isBesideNumberPad ? KEYEVENTF_EXTENDEDKEY : 0)}});
+}
+
+void SendModifiers(TShiftState modifiers, DWORD flags) {
+    for (const auto& [modifier, key] : kModifiers) {
+        if (modifiers.Has(modifier)) SendKey(key, flags);
+    }
+}
+
+}  // namespace
+
+void MoveMouse(TPoint to) {
+    EXPECT_TRUE(SetCursorPos(to.X, to.Y));
+    PumpMessages();
+}
+
+void PressMouse(TMouseButton button) {
+    LetDoubleClickTimePass();
+    SendPress(button);
+    PumpMessages();
+}
+
+void ReleaseMouse(TMouseButton button) {
+    SendRelease(button);
+    PumpMessages();
+}
+
+// Both halves are queued first: the press may start a loop that has to see the release.
+void ClickAt(TPoint at, TMouseButton button) {
+    MoveMouse(at);
+    LetDoubleClickTimePass();
+    SendPress(button);
+    ReleaseMouse(button);
+}
+
+void DoubleClickAt(TPoint at, TMouseButton button) {
+    ClickAt(at, button);
+    SendPress(button);
+    ReleaseMouse(button);
+}
+
+void DragMouse(TPoint from, TPoint to, TMouseButton button) {
+    MoveMouse(from);
+    PressMouse(button);
+    MoveMouse(to);
+    ReleaseMouse(button);
+}
+
+void TurnWheel(int notches) {
+    SendMouse(MOUSEEVENTF_WHEEL, DWORD(notches * WHEEL_DELTA));
+    PumpMessages();
+}
+
+void PressKey(WORD key) {
+    SendKey(key, 0);
+    PumpMessages();
+}
+
+void ReleaseKey(WORD key) {
+    SendKey(key, KEYEVENTF_KEYUP);
+    PumpMessages();
+}
+
+void TapKey(WORD key, TShiftState modifiers) {
+    SendModifiers(modifiers, 0);
+    SendKey(key, 0);
+    SendKey(key, KEYEVENTF_KEYUP);
+    SendModifiers(modifiers, KEYEVENTF_KEYUP);
+    PumpMessages();
+}
+
+void TypeText(std::wstring_view text) {
+    for (const wchar_t character : text) {
+        const SHORT keyAndShift = VkKeyScanW(character);
+        TapKey(LOBYTE(keyAndShift), TShiftState().With(ssShift, HIBYTE(keyAndShift) & 1));
+    }
+}
