@@ -7,8 +7,8 @@
 
 THostWindow::THostWindow(const TRect& bounds) {
     NeedWindowClass(L"THostWindow", WindowProcedure);
-    FHandle = CreateWindowExW(0, L"THostWindow", L"Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, bounds.Left, bounds.Top,
-                              bounds.Width(), bounds.Height(), nullptr, nullptr, ThisModule(), nullptr);
+    FHandle = CreateWindowExW(0, L"THostWindow", L"Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, bounds.Left,
+                              bounds.Top, bounds.Width(), bounds.Height(), nullptr, nullptr, ThisModule(), nullptr);
     SetWindowLongPtrW(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetForegroundWindow(FHandle);
     EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == FHandle; }));

@@ -1,0 +1,59 @@
+#include "support/ui/ui_test.h"
+
+namespace {
+
+/// Wine counts no handles for us, but it keeps them in tables whose low slots can be probed.
+int CountGdiObjects() {
+    int count = 0;
+    for (std::uintptr_t slot = 1; slot <= 0xFFFF; ++slot) count += GetObjectType(HGDIOBJ(slot)) != 0;
+    return count;
+}
+
+/// The windows of this thread, the children of `host` and those that only take messages.
+int CountWindows(HWND host) {
+    int count = 0;
+    for (const HWND parent : {HWND(nullptr), host, HWND_MESSAGE}) {
+        for (HWND window = nullptr; (window = FindWindowExW(parent, window, nullptr, nullptr));) {
+            count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+        }
+    }
+    return count;
+}
+
+/// The lowest free one, which moves up when any is left open.
+HANDLE NextKernelHandle() { return TKernelHandle(CreateEventW(nullptr, FALSE, FALSE, nullptr)).get(); }
+
+void LoadShowAndUnload(HWND host) {
+    TModuleHandle library(LoadLibraryW(L"form_fixture.dll"));
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(FindExport<bool (*)(HWND)>(library.get(), "ShowFormIn")(host));
+
+    const std::wstring classNames[] = {L"TUtilityWindow", L"TWinControl." + std::to_wstring(CS_DBLCLKS)};
+    const HMODULE module = library.get();
+    WNDCLASSW info;
+    for (const auto& name : classNames) ASSERT_TRUE(GetClassInfoW(module, name.c_str(), &info)) << name;
+    library.reset();
+    ASSERT_EQ(GetModuleHandleW(L"form_fixture.dll"), nullptr);
+    for (const auto& name : classNames) ASSERT_FALSE(GetClassInfoW(module, name.c_str(), &info)) << name;
+    PumpMessages();
+}
+
+}  // namespace
+
+TEST(Unloading, AHundredRoundsLeaveNoClassWindowOrHandleBehind) {
+    const THostWindow host;
+    // Windows fills caches of its own the first time.
+    ASSERT_NO_FATAL_FAILURE(LoadShowAndUnload(host.Handle()));
+    const int gdiObjects = CountGdiObjects();
+    const int windows = CountWindows(host.Handle());
+    const HANDLE kernelHandle = NextKernelHandle();
+    {
+        const TRegionHandle extra = MakeRegion();
+        ASSERT_EQ(CountGdiObjects(), gdiObjects + 1);
+    }
+
+    for (int round = 0; round < 100; ++round) ASSERT_NO_FATAL_FAILURE(LoadShowAndUnload(host.Handle()));
+    EXPECT_EQ(CountGdiObjects(), gdiObjects);
+    EXPECT_EQ(CountWindows(host.Handle()), windows);
+    EXPECT_EQ(NextKernelHandle(), kernelHandle);
+}
