@@ -9,6 +9,7 @@
 #include "base/font/glyph_vault_library.h"
 #include "base/font/system_fonts.h"
 #include "numeric/rounding.h"
+#include "platform/core/text.h"
 #include "platform/ui/font.h"
 
 namespace {
@@ -26,13 +27,6 @@ constexpr float kItalicSlant = 0.5f;
 /// The flags that need a bounded rectangle.
 constexpr TTextFlags kPlacingFlags =
     tfHorizontalMask | tfVerticalMask | tfEllipsisMask | tfCharBreak | tfWordBreak | tfFillWidth;
-
-std::string ToSystemCodePage(const std::wstring& text) {
-    const int length = static_cast<int>(text.size());
-    std::string bytes(WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-    return bytes;
-}
 
 /// The preset that takes the place of a small system font, or null.
 const wchar_t* PresetFor(const std::wstring& family, float height, bool bold) {

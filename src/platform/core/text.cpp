@@ -94,6 +94,13 @@ std::string_view CutUtf8(std::string_view utf8, std::size_t bytes) {
 
 #ifdef _WIN32
 
+std::string ToSystemCodePage(std::wstring_view text) {
+    const int length = static_cast<int>(text.size());
+    std::string bytes(WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    return bytes;
+}
+
 std::wstring UpperCase(std::wstring_view text) {
     std::wstring result(text);
     CharUpperBuffW(result.data(), static_cast<DWORD>(result.size()));

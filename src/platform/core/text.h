@@ -9,6 +9,9 @@
 std::wstring ToWide(std::string_view utf8);
 std::string ToUtf8(std::wstring_view text);
 
+/// For interfaces and files that take 8-bit text; what the code page lacks is replaced. Only on Windows.
+std::string ToSystemCodePage(std::wstring_view text);
+
 /// The longest beginning of `utf8` that fits in `bytes` and ends between two characters.
 std::string_view CutUtf8(std::string_view utf8, std::size_t bytes);
 
