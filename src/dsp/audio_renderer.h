@@ -1,9 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "base/scratch_buffer.h"
+
 /// The render context: a sample rate and what follows from it. Each plug-in object owns one. It has no lock, so the
 /// rate is changed only while nothing renders.
 class TAudioRenderer {
 public:
+    /// Working memory for whatever renders in this context; it lives as long as the context.
+    std::vector<TScratchBuffer> ScratchBuffers;
+
     /// Starts at the rate of `source`, or at 44100 Hz without one.
     explicit TAudioRenderer(const TAudioRenderer* source = nullptr);
     virtual ~TAudioRenderer() = default;
