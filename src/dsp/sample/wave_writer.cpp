@@ -1,0 +1,302 @@
+#include "dsp/sample/wave_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "dsp/sample/riff_writer.h"
+#include "numeric/rounding.h"
+#include "platform/core/text.h"
+
+namespace {
+
+constexpr int32_t kLoopCueId = 0x20000;
+constexpr double kCentsPerSemitone = 100;
+constexpr int kHighestNote = 127;
+
+// In the order of TRegionKind.
+constexpr std::array<TChunkId, 8> kPurposes{"loop", "rgn ", "beat", "dwnb", "trak", "indx", "wtsc", "none"};
+
+#pragma pack(push, 1)
+
+// Written as a JUNK chunk of zeros, which becomes the ds64 chunk if the file turns out to need one.
+struct TLargeSizes {
+    int64_t RiffSize = 0, DataSize = 0, SampleCount = 0;
+    uint32_t TableLength = 0;
+};
+
+struct TSamplerHeader {
+    uint32_t Manufacturer = 0, Product = 0;
+    uint32_t SamplePeriodNs, UnityNote, PitchFraction;
+    uint32_t SmpteFormat = 0, SmpteOffset = 0;
+    uint32_t LoopCount;
+    uint32_t SamplerData = 0;
+};
+
+struct TSamplerLoop {
+    int32_t CueId = kLoopCueId;
+    uint32_t Type = 0;  // forward
+    uint32_t Start, End;
+    uint32_t Fraction = 0, PlayCount = 0;
+};
+
+struct TInstrument {
+    uint8_t UnshiftedNote;
+    int8_t FineTune;
+    int8_t Gain = 0;
+    uint8_t KeyLow, KeyHigh, VelocityLow, VelocityHigh;
+};
+
+struct TBeatInfo {
+    static constexpr uint32_t kOneShot = 1, kStretch = 4;
+
+    uint32_t Flags;
+    uint16_t RootNote = 60, Reserved = 128;
+    float ReservedValue = 0;
+    uint32_t Beats;
+    uint16_t MeterDenominator = 4, MeterNumerator = 4;
+    float Tempo;
+};
+
+struct TSliceHeader {
+    int32_t Size = 28;
+    int32_t Count;
+    std::array<int32_t, 5> Settings{0, 0, 1, 10, 0};
+};
+
+struct TSlice {
+    static constexpr int32_t kOpening = 2;
+
+    int32_t Type = 0;
+    int64_t Position = 0;
+    std::array<int32_t, 3> Reserved{};
+};
+
+struct TCuePoint {
+    int32_t Id;
+    uint32_t Position;
+    TChunkId Chunk = "data";
+    uint32_t ChunkStart = 0, BlockStart = 0;
+    uint32_t SampleOffset;
+};
+
+struct TTrigger {
+    TChunkId List = "cue ";
+    int32_t CueIndex;
+    int32_t Type = 1;
+    uint8_t Channel = 0xFF, Note, NoteOn = 0x90, Unused = 0;
+    std::array<int32_t, 2> Reserved{};
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TLargeSizes) == 28 && sizeof(TSamplerHeader) == 36 && sizeof(TSamplerLoop) == 24);
+static_assert(sizeof(TInstrument) == 7 && sizeof(TBeatInfo) == 24 && sizeof(TSliceHeader) == 28);
+static_assert(sizeof(TSlice) == 24 && sizeof(TCuePoint) == 24 && sizeof(TTrigger) == 24);
+
+uint32_t Saturated32(int64_t value) { return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX)); }
+
+uint8_t MidiNote(int64_t note) { return static_cast<uint8_t>(std::clamp<int64_t>(note, 0, kHighestNote)); }
+
+class TWaveWriter {
+public:
+    TWaveWriter(const TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted)
+        : FSample(sample), FStream(stream), FRiff(stream), FFirst(first), FLast(last), FOmitted(omitted) {
+        sample.ClampRange(FFirst, FLast);
+    }
+
+    void Write(bool as24Bit) {
+        if (Wants(woHeader)) WriteHeader();
+        const int64_t dataSize = Wants(woAudioChunks) ? WriteAudio(as24Bit) : 0;
+        if (Wants(woMetadata)) WriteMetadata();
+        if (Wants(woHeader)) FinishHeader(dataSize);
+    }
+
+private:
+    struct TCue {
+        int32_t Id;
+        const TWAVRegion& Region;
+    };
+    using TCues = std::vector<TCue>;
+
+    bool Wants(TWaveOmission part) const { return !FOmitted.Has(part); }
+    int64_t Frames() const { return FLast - FFirst + 1; }
+    bool Holds(int64_t frame) const { return frame >= FFirst && frame <= FLast; }
+    uint32_t PositionOf(int64_t frame) const { return Saturated32(frame - FFirst); }
+    bool HasLoop() const { return Wants(woLoop) && Holds(FSample.Loop.Start) && Holds(FSample.Loop.End); }
+
+    template <class T>
+    void WriteRecord(TChunkId id, const T& record) {
+        FRiff.WriteChunk(id, &record, sizeof record);
+    }
+
+    void WriteHeader() {
+        FRiff.Write(TChunkId("RIFF"), uint32_t{0}, TChunkId("WAVE"));
+        WriteRecord("JUNK", TLargeSizes{});
+    }
+
+    void FinishHeader(int64_t dataSize) {
+        const int64_t riffSize = FRiff.FileSize() - sizeof(TChunkId) - sizeof(uint32_t);
+        if (riffSize <= UINT32_MAX) {
+            FRiff.Patch(FRiff.Start(), TChunkId("RIFF"), static_cast<uint32_t>(riffSize));
+        } else {
+            FRiff.Patch(FRiff.Start(), TChunkId("RF64"), TRiffWriter::kOversized, TChunkId("WAVE"), TChunkId("ds64"),
+                        uint32_t{sizeof(TLargeSizes)}, TLargeSizes{riffSize, dataSize});
+        }
+    }
+
+    /// Answers the size of the data.
+    int64_t WriteAudio(bool as24Bit) {
+        TWaveFormat format = FSample.GetWaveFormat();
+        if (as24Bit) FillPcmFormat(format, Round(FSample.SampleRate()), 24, FSample.Channels());
+        FRiff.WriteChunk("fmt ", &format, std::min(format.StoredSize(), sizeof format));
+        if (format.FormatTag != TWaveFormatTag::Pcm) WriteRecord("fact", Saturated32(Frames()));
+
+        FRiff.BeginList("data");
+        if (!Wants(woAudioBytes)) {
+            FRiff.Omit(Frames() * format.BlockAlign);
+        } else if (as24Bit) {
+            FSample.WriteData24ToStream(FStream, FFirst, FLast);
+        } else {
+            FSample.WriteDataToStream(FStream, FFirst, FLast);
+        }
+        return FRiff.EndList();
+    }
+
+    void WriteMetadata() {
+        WriteSampler();
+        WriteInstrument();
+        WriteBeatInfo();
+        const TCues cues = CuesInRange();
+        if (Wants(woSlices) && !cues.empty()) WriteSlices(cues);
+        if (Wants(woCues) && !FSample.Regions.empty()) WriteCuePoints(cues);
+        WriteLabels(cues);
+        WriteTriggers(cues);
+        WriteTexts();
+    }
+
+    void WriteSampler() {
+        const int semitones = Floor(FSample.FineTune / kCentsPerSemitone);
+        const double fraction = FSample.FineTune / kCentsPerSemitone - semitones;
+        FRiff.BeginList("smpl");
+        FRiff.Write(TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(1e9 / FSample.SampleRate())),
+                                   .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
+                                   .PitchFraction = Saturated32(Round64(fraction * kFixedPointScale)),
+                                   .LoopCount = HasLoop()});
+        if (HasLoop())
+            FRiff.Write(TSamplerLoop{.Start = PositionOf(FSample.Loop.Start), .End = PositionOf(FSample.Loop.End)});
+        FRiff.EndList();
+    }
+
+    void WriteInstrument() {
+        constexpr int kMostCents = 50;
+        const int semitones = Round(FSample.FineTune / kCentsPerSemitone);
+        const int cents = Round(FSample.FineTune - kCentsPerSemitone * semitones);
+        WriteRecord("inst", TInstrument{.UnshiftedNote = MidiNote(int64_t{FSample.RootNote} - semitones),
+                                        .FineTune = static_cast<int8_t>(std::clamp(cents, -kMostCents, kMostCents)),
+                                        .KeyLow = static_cast<uint8_t>(FSample.KeyLow),
+                                        .KeyHigh = static_cast<uint8_t>(FSample.KeyHigh),
+                                        .VelocityLow = static_cast<uint8_t>(FSample.VelocityLow),
+                                        .VelocityHigh = static_cast<uint8_t>(FSample.VelocityHigh)});
+    }
+
+    void WriteBeatInfo() {
+        constexpr double kAssumedTempo = 120;
+        constexpr int kFramesOffTheBeat = 3;
+        const double beatsPerFrame = (FSample.Tempo > 0 ? FSample.Tempo : kAssumedTempo) / (FSample.SampleRate() * 60);
+        const int64_t beats = Round64(static_cast<double>(Frames()) * beatsPerFrame);
+        const bool offTheBeat =
+            std::abs(Round64(static_cast<double>(beats) / beatsPerFrame) - Frames()) >= kFramesOffTheBeat;
+
+        uint32_t flags = FSample.Looped ? 0 : TBeatInfo::kOneShot;
+        if (offTheBeat && !FSample.NoTempo) flags |= TBeatInfo::kStretch;
+        const float tempo = FSample.NoTempo ? 0 : static_cast<float>(FSample.Tempo);
+        WriteRecord("acid", TBeatInfo{.Flags = flags, .Beats = Saturated32(beats), .Tempo = tempo});
+    }
+
+    TCues CuesInRange() const {
+        TCues cues;
+        int32_t id = 0;
+        for (const TWAVRegion& region : FSample.Regions) {
+            ++id;
+            if (Wants(woCues) && Holds(region.Start)) cues.push_back({id, region});
+        }
+        return cues;
+    }
+
+    void WriteSlices(const TCues& cues) {
+        FRiff.BeginList("strc");
+        FRiff.Write(TSliceHeader{.Count = static_cast<int32_t>(1 + cues.size())}, TSlice{.Type = TSlice::kOpening});
+        for (const TCue& cue : cues) FRiff.Write(TSlice{.Position = cue.Region.Start - FFirst});
+        FRiff.EndList();
+    }
+
+    void WriteCuePoints(const TCues& cues) {
+        FRiff.BeginList("cue ");
+        FRiff.Write(static_cast<int32_t>(cues.size()));
+        for (const auto& [id, region] : cues) {
+            FRiff.Write(
+                TCuePoint{.Id = id, .Position = PositionOf(region.Start), .SampleOffset = PositionOf(region.Start)});
+        }
+        FRiff.EndList();
+    }
+
+    void WriteNameAndComment(int32_t cueId, const TWAVRegion& region) {
+        FRiff.WriteLabelChunk("labl", cueId, region.Name);
+        FRiff.WriteLabelChunk("note", cueId, region.Comment);
+    }
+
+    void WriteLabels(const TCues& cues) {
+        FRiff.BeginList("adtl");
+        if (HasLoop()) WriteNameAndComment(kLoopCueId, FSample.Loop);
+        for (const auto& [id, region] : cues) {
+            WriteNameAndComment(id, region);
+            // That is what readers take a bare cue point for.
+            if (region.IsOpen() && region.Kind == TRegionKind::Beat) continue;
+            const int64_t length = region.IsOpen() ? 0 : std::min(region.End, FLast) - region.Start + 1;
+            FRiff.WriteLtxtChunk(id, Saturated32(length), kPurposes.at(static_cast<size_t>(region.Kind)));
+        }
+        FRiff.EndList();
+    }
+
+    void WriteTriggers(const TCues& cues) {
+        const auto hasTrigger = [](const TCue& cue) { return cue.Region.TriggerNote >= 0; };
+        const auto count = static_cast<int32_t>(std::ranges::count_if(cues, hasTrigger));
+        if (count == 0) return;
+        FRiff.BeginList("tlst");
+        FRiff.Write(count);
+        for (const TCue& cue : cues) {
+            if (hasTrigger(cue))
+                FRiff.Write(TTrigger{.CueIndex = cue.Id - 1, .Note = static_cast<uint8_t>(cue.Region.TriggerNote)});
+        }
+        FRiff.EndList();
+    }
+
+    void WriteTexts() {
+        const TWaveDefaultTexts& defaults = WaveDefaultTexts();
+        FRiff.BeginList("INFO");
+        FRiff.WriteTextChunk("INAM", ToSystemCodePage(FSample.Title.empty() ? defaults.Title : FSample.Title));
+        FRiff.WriteTextChunk("ICMT", ToSystemCodePage(FSample.Comment.empty() ? defaults.Comment : FSample.Comment));
+        FRiff.WriteTextChunk("ISFT", ToSystemCodePage(defaults.Software));
+        FRiff.EndList();
+    }
+
+    const TWAVSample& FSample;
+    TStream& FStream;
+    TRiffWriter FRiff;
+    int64_t FFirst;
+    int64_t FLast;
+    TWaveOmissions FOmitted;
+};
+
+}  // namespace
+
+TWaveDefaultTexts& WaveDefaultTexts() {
+    static TWaveDefaultTexts texts;
+    return texts;
+}
+
+void SaveWAVToStream(const TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted,
+                     bool as24Bit) {
+    TWaveWriter(sample, stream, first, last, omitted).Write(as24Bit);
+}
