@@ -1,0 +1,9 @@
+#include "base/startup.h"
+#include "platform/ui/startup.h"
+#include "support/startup_environment.h"
+
+namespace {
+
+const auto* const kEnvironment = StartUpForTests({kPlatformStartup, kBaseStartup});
+
+}  // namespace
