@@ -43,6 +43,9 @@ void TDIB::CopyTo(TDIB& dest, int x, int y, TRect sourceRect) const {
         ippiCopy_8u_C4R(from, FPitch, to, dest.FPitch, size);
     } else if (FBitCount == 32 && dest.FBitCount == 24) {
         ippiCopy_8u_AC4C3R(from, FPitch, to, dest.FPitch, size);
+    } else if (FBitCount == 24 && dest.FBitCount == 32) {
+        ippiCopy_8u_C3AC4R(from, FPitch, to, dest.FPitch, size);
+        dest.SetAlphaOpaque(TRect::FromSize(x, y, size.Width, size.Height));
     } else if (FBitCount == 24 && dest.FBitCount == 24) {
         ippiCopy_8u_C3R(from, FPitch, to, dest.FPitch, size);
     } else if (FBitCount == dest.FBitCount && FBitCount >= 8 && ColorMasks() == dest.ColorMasks()) {

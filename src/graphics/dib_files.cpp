@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/file_tools.h"
-#include "base/vector_primitives.h"
 #include "base/video_binding.h"
 #include "graphics/codecs/bmp.h"
 #include "graphics/codecs/png.h"
@@ -76,7 +75,7 @@ void TDIB::LoadPNGFromFile(const std::wstring& fileName) {
 void TDIB::LoadPNGFromStream(TStream& stream) {
     const TImageData image = ReadPNG(stream.ReadToEnd());
     TakeLoaded(image.View(), true);
-    if (FAlphaFormat && FBitCount == 32) ippiAlphaPremul_8u_AC4IR(Buffer(), FPitch, {FWidth, FHeight});
+    if (FAlphaFormat && FBitCount == 32) PremultiplyRect(PixelBounds());
     FPPI = std::max(kDesignPPI, Round(image.PixelsPerMetre / kInchesPerMetre));
     Changed();
 }
