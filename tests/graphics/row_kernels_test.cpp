@@ -25,8 +25,8 @@ struct TByteAt {
 TEST(RowKernels, AgreeWithTheirFormulasAtEveryLength) {
     const TPixelPattern pattern{0x10FF2080, 0x80001040, 0xFF7F0102, 0x00C0D0E0};
     const TAddendPattern addend{AllChannels(32), AllChannels(0), 0x0001'0010'0100'003F, AllChannels(60)};
-    const int32_t levels[] = {-70000, -1, 0, 1, 100, 255, 256, 70000, 30, 200, 7};
-    const float weights[] = {0, 16384, 8191.6f, 32767, 1e20f, 20000, 100.4f, -5, 16384, 3000, 25000};
+    const int32_t levels[] = {-70000, -1, 0, 1, 100, 255, 256, 70000, 30, 200, 7, 1, 2, 3};
+    const float weights[] = {0, 16384, 8191.6f, 32767, 1e20f, 20000, 100.4f, -5, 16384, 3000, 25000, 1, 2, 3};
     constexpr TChannelWords kFactors = 0x0000'0100'0080'0040, kAddends = 0xFF00'0000'7F80'1234;
     const auto over = [](int source, int alpha, int dest) { return source + ((dest + 1) * (255 - alpha) * 256 >> 16); };
 

@@ -47,50 +47,9 @@ TQuad InWords(auto transform, auto... quads) {
 /// word × factor / 256, for words below 256.
 TQuad Scaled(TQuad words, TQuad factor) { return _mm_mulhi_epu16(_mm_slli_epi16(words, 8), factor); }
 
-void CombineRows(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
-                 ptrdiff_t destPitch, auto combineWords) {
-    for (int y = 0; y < height; ++y) {
-        const auto* from =
-            reinterpret_cast<const TPixelColor*>(reinterpret_cast<const uint8_t*>(source) + y * sourcePitch);
-        auto* to = reinterpret_cast<TPixelColor*>(reinterpret_cast<uint8_t*>(dest) + y * destPitch);
-        ComputeRow(to, width, [=](int x, int some) {
-            return InWords(combineWords, LoadSome(from + x, some), LoadSome(to + x, some));
-        });
-    }
-}
-
-// Adding 1 to the destination makes the division by 256 exact for a transparent source.
-constexpr auto kOver = [](TQuad source, TQuad dest) {
-    const TQuad alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
-    const TQuad transparency = _mm_xor_si128(alpha, _mm_set1_epi16(255));
-    const TQuad kept = _mm_mullo_epi16(_mm_add_epi16(dest, _mm_set1_epi16(1)), transparency);
-    return _mm_add_epi16(source, _mm_srli_epi16(kept, 8));
-};
-
 TQuad Repeated(TChannelWords words) { return _mm_set1_epi64x(int64_t(words)); }
 
 }  // namespace
-
-void BlendRowsPremul(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
-                     ptrdiff_t destPitch) {
-    CombineRows(source, dest, width, height, sourcePitch, destPitch, kOver);
-}
-
-void BlendRowsPremulOpacity(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
-                            ptrdiff_t destPitch, int opacity) {
-    const TQuad factor = _mm_set1_epi16(int16_t(opacity));
-    CombineRows(source, dest, width, height, sourcePitch, destPitch,
-                [=](TQuad from, TQuad to) { return kOver(Scaled(from, factor), to); });
-}
-
-void CrossfadeRows(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
-                   ptrdiff_t destPitch, int opacity) {
-    // The factor of 256 that the high product takes away is split, so that both operands fit signed words.
-    const TQuad factor = _mm_set1_epi16(int16_t(opacity * 16));
-    CombineRows(source, dest, width, height, sourcePitch, destPitch, [=](TQuad from, TQuad to) {
-        return _mm_add_epi16(to, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(from, to), 4), factor));
-    });
-}
 
 void ScaleRow32(const TPixelColor* source, TPixelColor* dest, int count, int factor) {
     const auto scale = [factors = _mm_set1_epi16(int16_t(factor))](TQuad words) {

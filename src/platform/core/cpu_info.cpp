@@ -7,6 +7,7 @@ TCPUInfo Detect() {
     TCPUInfo info{isSSE2};
     info.InstructionSets.Set(isSSE3, __builtin_cpu_supports("sse3"));
     info.InstructionSets.Set(isAVX, __builtin_cpu_supports("avx"));
+    info.InstructionSets.Set(isAVX2, __builtin_cpu_supports("avx2"));
     return info;
 }
 

@@ -8,6 +8,7 @@ enum TInstructionSet : std::uint32_t {
     isSSE2 = 0x80,
     isSSE3 = 0x100,
     isAVX = 0x40000,  ///< also saved by the operating system, so usable
+    isAVX2 = 0x80000,
 };
 FLAG_SET(TInstructionSets, TInstructionSet);
 
