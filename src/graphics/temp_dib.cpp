@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -10,9 +11,12 @@ struct TPoolEntry {
     bool IsLent = false;
 };
 
+// A plain pointer: when a process ends without stopping us, the renderers' library may be gone before our statics.
+std::list<TPoolEntry>* pool = nullptr;
+
 std::list<TPoolEntry>& Pool() {
-    static std::list<TPoolEntry> pool;
-    return pool;
+    if (!pool) pool = new std::list<TPoolEntry>;
+    return *pool;
 }
 
 TPoolEntry& FindFreeEntry(bool memoryOnly) {
@@ -49,4 +53,5 @@ void ReleaseTempDIB(TDIB* dib) {
 
 void FreeTempDIBPool() {
     Pool().remove_if([](const TPoolEntry& entry) { return !entry.IsLent; });
+    if (pool->empty()) delete std::exchange(pool, nullptr);
 }
