@@ -1,9 +1,10 @@
 #include "base/startup.h"
 #include "graphics/startup.h"
+#include "platform/ui/startup.h"
 #include "support/startup_environment.h"
 
 namespace {
 
-const auto* const kEnvironment = StartUpForTests({kBaseStartup, kGraphicsStartup});
+const auto* const kEnvironment = StartUpForTests({kPlatformStartup, kBaseStartup, kGraphicsStartup});
 
 }  // namespace
