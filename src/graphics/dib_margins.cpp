@@ -53,8 +53,12 @@ void TDIB::TrimTransparentBorders() {
     FImage->Flush();
     const TRect whole = PixelBounds();
     TRect kept = whole;
-    const auto isBlankRow = [&](int y) { return !kept.IsEmpty() && IsAllZero(*this, {kept.Left, y, kept.Right, y + 1}); };
-    const auto isBlankColumn = [&](int x) { return !kept.IsEmpty() && IsAllZero(*this, {x, kept.Top, x + 1, kept.Bottom}); };
+    const auto isBlankRow = [&](int y) {
+        return !kept.IsEmpty() && IsAllZero(*this, {kept.Left, y, kept.Right, y + 1});
+    };
+    const auto isBlankColumn = [&](int x) {
+        return !kept.IsEmpty() && IsAllZero(*this, {x, kept.Top, x + 1, kept.Bottom});
+    };
     while (isBlankRow(kept.Top)) ++kept.Top;
     while (isBlankRow(kept.Bottom - 1)) --kept.Bottom;
     while (isBlankColumn(kept.Left)) ++kept.Left;

@@ -15,7 +15,8 @@ TEST(Blits, CopyingKeepsAlphaOnlyBetween32BitBitmaps) {
     const struct {
         int From, To;
         TPixels Expected;
-    } cases[] = {{32, 32, {7, 0x40010203}}, {24, 32, {7, 0xFF010203}}, {32, 24, {7, 0x010203}}, {24, 24, {7, 0x010203}}};
+    } cases[] = {
+        {32, 32, {7, 0x40010203}}, {24, 32, {7, 0xFF010203}}, {32, 24, {7, 0x010203}}, {24, 24, {7, 0x010203}}};
     for (const auto& [from, to, expected] : cases) {
         TPixelsDIB dest(2, 1, {7}, to);
         TPixelsDIB(2, 1, {9, 0x40010203}, from).CopyBoundsTo(dest, 1, 0, 1, 0, 1, 1);
@@ -35,7 +36,7 @@ TEST(Blits, CopyingCountsFromBothOrigins) {
 }
 
 TEST(Blits, BlendAsTheirOpacitySays) {
-    using TBlit = void (*)(TDIB& source, TDIB& dest);
+    using TBlit = void (*)(TDIB & source, TDIB & dest);
     constexpr static TRect kAll{0, 0, 1, 1};
     // The source is premultiplied: blue 100 at half alpha. The destination has blue 200.
     const struct {
@@ -47,8 +48,10 @@ TEST(Blits, BlendAsTheirOpacitySays) {
         {"cross-fade", 32, 175, [](TDIB& s, TDIB& d) { s.AlphaDrawTo(d, 0, 0, kAll, -64); }},
         {"constant", 32, 150, [](TDIB& s, TDIB& d) { s.BlendTo(d, 0, 0, kAll, 128); }},
         {"constant, over solid", 32, 100, [](TDIB& s, TDIB& d) { s.BlendTo(d, 0, 0, kAll, 300); }},
-        {"to a DC without alpha", 24, 150, [](TDIB& s, TDIB& d) { s.AlphaBlendToDC(d.GetCanvas().Handle(), 0, 0, kAll, -128); }},
-        {"added", 32, 250, [](TDIB& s, TDIB& d) { s.AlphaComposeTo(d, 0, 0, d, 0, 0, kAll, TAlphaOp::Plus, 128, 255); }},
+        {"to a DC without alpha", 24, 150,
+         [](TDIB& s, TDIB& d) { s.AlphaBlendToDC(d.GetCanvas().Handle(), 0, 0, kAll, -128); }},
+        {"added", 32, 250,
+         [](TDIB& s, TDIB& d) { s.AlphaComposeTo(d, 0, 0, d, 0, 0, kAll, TAlphaOp::Plus, 128, 255); }},
         {"added as premultiplied", 32, 255,
          [](TDIB& s, TDIB& d) {
              s.SetAlphaFormat(false);
@@ -81,8 +84,10 @@ TEST(Blits, StayInsideTheClipAndTheSourcesWhereverTheyAreAimed) {
             indexed.CopyTo(dest, coordinate(), coordinate(), area());
             source.BlendTo(dest, coordinate(), coordinate(), area(), 200);
             source.AlphaDrawTo(dest, coordinate(), coordinate(), area(), coordinate() * (round % 2));
-            source.AlphaComposeTo(second, coordinate(), coordinate(), dest, coordinate(), coordinate(), area(), TAlphaOp::Over, 99, 255);
-            source.ResampleTo(dest, area(), area(), 1.5, 0.7, 0.5, 0, round % 2 ? ifLanczos | ifRepeatedBorder : ifNearest);
+            source.AlphaComposeTo(second, coordinate(), coordinate(), dest, coordinate(), coordinate(), area(),
+                                  TAlphaOp::Over, 99, 255);
+            source.ResampleTo(dest, area(), area(), 1.5, 0.7, 0.5, 0,
+                              round % 2 ? ifLanczos | ifRepeatedBorder : ifNearest);
             dest.BoxBlurRect(area(), {3, 3}, {1, 1});
         }
         EXPECT_EQ(InkOf(dest), clip) << depth;
@@ -200,7 +205,8 @@ TEST(Strips, UseTheirAlphaOnlyInAlphaBlendMode) {
             strip.DrawToDC(dest.GetCanvas().Handle(), 2, 0, 0, 0, 1, 1);
             const TPixels pixels = PixelsOf(dest);
             EXPECT_EQ(PixelBlue(pixels[0]), 200);
-            for (const int x : {1, 2}) EXPECT_NEAR(PixelBlue(pixels[x]), mode == dmAlphaBlend ? 116 : 16, 1) << mode << depth;
+            for (const int x : {1, 2})
+                EXPECT_NEAR(PixelBlue(pixels[x]), mode == dmAlphaBlend ? 116 : 16, 1) << mode << depth;
         }
     }
 }

@@ -29,7 +29,8 @@ TBytes DIBHeader(int width, int height, int bitCount, int compression = 0, int64
     return Words({40, width, height, 1 | bitCount << 16, compression, size, 0, 0, colors, 0});
 }
 
-TBytes TGAHeader(uint8_t type, uint8_t width, uint8_t height, uint8_t depth, uint8_t descriptor = 0, uint8_t idLength = 0) {
+TBytes TGAHeader(uint8_t type, uint8_t width, uint8_t height, uint8_t depth, uint8_t descriptor = 0,
+                 uint8_t idLength = 0) {
     return {idLength, 0, type, 0, 0, 0, 0, 0, 0, 0, 0, 0, width, 0, height, 0, depth, descriptor};
 }
 
@@ -41,7 +42,8 @@ TImageData DecodeDIB(TByteSpan bytes) {
 std::vector<TPixelColor> ColorsOf(const TImageData& image) {
     std::vector<TPixelColor> colors(size_t(image.Width) * image.Height);
     for (int y = 0; y < image.Height; ++y) {
-        ConvertRow(image.Format, image.View().Row(y), 0, {32}, reinterpret_cast<uint8_t*>(&colors[y * image.Width]), 0, image.Width);
+        ConvertRow(image.Format, image.View().Row(y), 0, {32}, reinterpret_cast<uint8_t*>(&colors[y * image.Width]), 0,
+                   image.Width);
     }
     for (TPixelColor& color : colors) color &= ~kOpaqueAlpha;
     return colors;
@@ -61,10 +63,16 @@ TEST(DIBReader, ReadsEachLayout) {
         {"bottom-up", Join({DIBHeader(1, 2, 24), Words({1, 2})}), {2, 1}},
         {"top-down", Join({DIBHeader(1, -2, 32), Words({1, 2})}), {1, 2}},
         {"5-5-5", Join({DIBHeader(2, 1, 16), Words({0x7C11 | 0x03F2 << 16})}), {0xFF008C, 0x00FF94}},
-        {"5-6-5", Join({DIBHeader(2, 1, 16, 3), Words({0xF800, 0x7E0, 0x1F, 0x07E0 | 0x0410 << 16})}), {0xFF00, 0x8284}},
-        {"core header", Join({Words({12, 2 | 1 << 16, 1 | 1 << 16}), {1, 2, 3, 4, 5, 6}, Words({0x80})}), {0x060504, 0x030201}},
+        {"5-6-5",
+         Join({DIBHeader(2, 1, 16, 3), Words({0xF800, 0x7E0, 0x1F, 0x07E0 | 0x0410 << 16})}),
+         {0xFF00, 0x8284}},
+        {"core header",
+         Join({Words({12, 2 | 1 << 16, 1 | 1 << 16}), {1, 2, 3, 4, 5, 6}, Words({0x80})}),
+         {0x060504, 0x030201}},
         {"too many colours", Join({DIBHeader(1, 1, 8, 0, 0, 300), TBytes(1020), Words({7, 255})}), {7}},
-        {"RLE8", Join({DIBHeader(4, 3, 8, 1, kRle8.size(), 6), kIndexAsBlue, kRle8}), {0, 0, 4, 4, 0, 0, 0, 0, 5, 1, 2, 3}},
+        {"RLE8",
+         Join({DIBHeader(4, 3, 8, 1, kRle8.size(), 6), kIndexAsBlue, kRle8}),
+         {0, 0, 4, 4, 0, 0, 0, 0, 5, 1, 2, 3}},
         {"RLE4", Join({DIBHeader(4, 2, 4, 2, kRle4.size(), 6), kIndexAsBlue, kRle4}), {3, 4, 5, 0, 1, 2, 1, 0}},
     };
     for (const auto& [name, bytes, colors] : cases) EXPECT_EQ(ColorsOf(DecodeDIB(bytes)), colors) << name;
@@ -84,7 +92,8 @@ TEST(DIBReader, RefusesTheImpossible) {
         {"empty mask", Join({DIBHeader(1, 1, 16, 3), Words({0, 0x7E0, 0x1F})})},
         {"wide masks", Join({DIBHeader(1, 1, 16, 3), Words({-1, -1, -1})})},
     };
-    for (const auto& [name, header] : cases) EXPECT_THROW(DecodeDIB(Join({header, TBytes(2000)})), EInvalidGraphic) << name;
+    for (const auto& [name, header] : cases)
+        EXPECT_THROW(DecodeDIB(Join({header, TBytes(2000)})), EInvalidGraphic) << name;
     EXPECT_THROW(DecodeDIB(TBytes{40, 0}), EInvalidGraphic);
     EXPECT_THROW(DecodeDIB(DIBHeader(20000, 20000, 32)), EStreamError);
 }
@@ -110,8 +119,12 @@ TBytes PNGFile(const TBytes& header, const TBytes& rows) {
     auto size = uLongf(data.size());
     compress(data.data(), &size, rows.data(), rows.size());
     data.resize(size);
-    return Join({{0x89, 'P', 'N', 'G', 13, 10, 26, 10}, PNGChunk("IHDR", header), PNGChunk("PLTE", {1, 2, 3}),
-                 PNGChunk("teXt", {}), PNGChunk("IDAT", data), PNGChunk("IEND", {})});
+    return Join({{0x89, 'P', 'N', 'G', 13, 10, 26, 10},
+                 PNGChunk("IHDR", header),
+                 PNGChunk("PLTE", {1, 2, 3}),
+                 PNGChunk("teXt", {}),
+                 PNGChunk("IDAT", data),
+                 PNGChunk("IEND", {})});
 }
 
 const TBytes kGreyHeader{0, 0, 0, 2, 0, 0, 0, 5, 8, 0, 0, 0, 0};
@@ -119,7 +132,8 @@ const TBytes kEveryFilter{0, 10, 20, 1, 30, 5, 2, 1, 250, 3, 1, 1, 4, 100, 2};
 
 TEST(PNGReader, UndoesEveryFilter) {
     std::vector<int> levels;
-    for (const TPixelColor color : ColorsOf(ReadPNG(PNGFile(kGreyHeader, kEveryFilter)))) levels.push_back(PixelRed(color));
+    for (const TPixelColor color : ColorsOf(ReadPNG(PNGFile(kGreyHeader, kEveryFilter))))
+        levels.push_back(PixelRed(color));
     EXPECT_EQ(levels, (std::vector{10, 20, 30, 35, 31, 29, 16, 23, 116, 118}));
 }
 
@@ -151,11 +165,13 @@ TEST(ImageReaders, RaiseOnCutFilesAndSurviveMutatedOnes) {
     TRandom random;
     for (const auto& [read, file] : files) {
         ASSERT_NO_THROW(read(file));
-        for (size_t size = 0; size < file.size(); ++size) EXPECT_THROW(read(TByteSpan(file).first(size)), Exception) << size;
+        for (size_t size = 0; size < file.size(); ++size)
+            EXPECT_THROW(read(TByteSpan(file).first(size)), Exception) << size;
 
         for (int round = 0; round < 1500; ++round) {
             TBytes mutated = file;
-            for (int i = 0; i <= round % 3; ++i) mutated[random.Below(int(file.size()))] = uint8_t(random.Below(round % 2 ? 256 : 9));
+            for (int i = 0; i <= round % 3; ++i)
+                mutated[random.Below(int(file.size()))] = uint8_t(random.Below(round % 2 ? 256 : 9));
             try {
                 const TImageData image = read(mutated);
                 ASSERT_TRUE(IsPossibleImage(image.Width, image.Height, image.Format.BitCount));

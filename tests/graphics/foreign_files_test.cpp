@@ -120,7 +120,8 @@ TEST_F(ForeignFiles, PNGFilesOfEveryTypeAndDepthLoad) {
                                     " -define png:bit-depth=" + std::to_string(depth);
             SCOPED_TRACE(all);
             const TBytes file = Written(all, "png");
-            ASSERT_EQ((std::array<int, 3>{file[24], file[25], file[28]}), (std::array<int, 3>{depth, type, interlaced}));
+            ASSERT_EQ((std::array<int, 3>{file[24], file[25], file[28]}),
+                      (std::array<int, 3>{depth, type, interlaced}));
             const TImageData image = ReadPNG(file);
             ExpectSameColors(image, file, "png", depth == 16);
             EXPECT_TRUE(type == 6 && depth == 8 ? image.Pixels == FSource.Pixels : image.Format.BitCount == 24);
@@ -137,12 +138,18 @@ TEST_F(ForeignFiles, TGAFilesLoad) {
 }
 
 TEST_F(ForeignFiles, OurFilesAreReadAtEveryDepth) {
-    const TPixelFormat formats[] = {{1, {}, DefaultColorTable(1)}, {4, {}, DefaultColorTable(4)}, {8, {}, DefaultColorTable(8)},
-                                    {16, TDIBColorMasks::DefaultFor(16)}, {16, TDIBColorMasks::FromBitCounts(5, 6, 5)}, {24}, {32}};
+    const TPixelFormat formats[] = {{1, {}, DefaultColorTable(1)},
+                                    {4, {}, DefaultColorTable(4)},
+                                    {8, {}, DefaultColorTable(8)},
+                                    {16, TDIBColorMasks::DefaultFor(16)},
+                                    {16, TDIBColorMasks::FromBitCounts(5, 6, 5)},
+                                    {24},
+                                    {32}};
     for (const TPixelFormat& format : formats) {
         SCOPED_TRACE(format.BitCount);
         TImageData image(kWidth, kHeight, format);
-        for (int y = 0; y < kHeight; ++y) ConvertRow(FSource.Format, FSource.Row(y), 0, format, image.Row(y), 0, kWidth);
+        for (int y = 0; y < kHeight; ++y)
+            ConvertRow(FSource.Format, FSource.Row(y), 0, format, image.Row(y), 0, kWidth);
         TMemoryStream bmp, png;
         WriteBMP(bmp, image.View());
         ExpectSameColors(image, bmp.Bytes(), "bmp", format.BitCount == 16);

@@ -65,7 +65,8 @@ TEST(Gradients, ReachTheirColoursAtTheRightEntries) {
     TDIB dib;
     const auto levels = [&](int index) {
         const TRampEntry entry = dib.GetVectorRenderer().GradientRamp(TPaintSlot::Line)[index];
-        return std::array{entry.Red / kRampUnit, entry.Green / kRampUnit, entry.Blue / kRampUnit, entry.Alpha / kRampUnit};
+        return std::array{entry.Red / kRampUnit, entry.Green / kRampUnit, entry.Blue / kRampUnit,
+                          entry.Alpha / kRampUnit};
     };
     dib.SetGradient3(kRedValue, kGreenValue, kBlueValue, 128, 0, 0, {}, TPaintSlot::Line);
     EXPECT_EQ(levels(0), (std::array{255, 0, 0, 255}));
@@ -85,8 +86,10 @@ TEST(Gradients, ReachTheirColoursAtTheRightEntries) {
 
 TEST(CornerPath, EnclosesTheAreaOfItsCornersInEveryPlace) {
     // What a corner of radius 40 cuts off the square, integrated from its curves.
-    const std::pair<TBtnCornerKind, double> cases[] = {
-        {ckStraight, 800}, {ckArc, 1600 * (1 - std::numbers::pi / 4)}, {ckPadSoft, 0}, {ckArrowOutH, 20}, {ckArrowInH, 800}, {ckArrowInV, 800}, {ckAltSkewH, 40}};
+    const std::pair<TBtnCornerKind, double> cases[] = {{ckStraight, 800}, {ckArc, 1600 * (1 - std::numbers::pi / 4)},
+                                                       {ckPadSoft, 0},    {ckArrowOutH, 20},
+                                                       {ckArrowInH, 800}, {ckArrowInV, 800},
+                                                       {ckAltSkewH, 40}};
     for (const auto& [kind, cut] : cases) {
         for (int corner = 0; corner < 4; ++corner) {
             TBtnCornerShapes shapes{.Rect = {0, 0, 100, 100}, .Curve = {1, 1, 1, 1}};

@@ -85,7 +85,8 @@ void CombineRowsBy(TRows rows, auto combine) {
 
 void BlendRowsPremul(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
                      ptrdiff_t destPitch) {
-    CombineRows({source, dest, width, height, sourcePitch, destPitch}, [](auto& from, auto& to) { to.CoverWith(from); });
+    CombineRows({source, dest, width, height, sourcePitch, destPitch},
+                [](auto& from, auto& to) { to.CoverWith(from); });
 }
 
 void BlendRowsPremulOpacity(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
