@@ -7,7 +7,7 @@ class TControl;
 /// Fades a control to its disabled look, which is an opacity of 100, and back.
 class TDisabledFade {
 public:
-    /// `step` is the control's member that calls `Step`.
+    /// `step` is the control's member that calls `Step`. Every change goes through it, a jump too.
     TDisabledFade(TControl& control, TAnimCallback step) : FControl(control), FStep(step) {}
 
     /// 0 for the normal look, 1 for the disabled one; negative on the way back.
@@ -20,9 +20,8 @@ public:
     void Step();
 
 private:
-    void Show(float value);
-
     TControl& FControl;
     TAnimCallback FStep;
     float FValue = 0;
+    bool FIsDimming = false;
 };

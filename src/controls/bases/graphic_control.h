@@ -11,6 +11,7 @@
 class TQuickGraphicControl : public TQuickControl<TControl> {
 public:
     explicit TQuickGraphicControl(TComponent* owner);
+    ~TQuickGraphicControl() override;
 
     TQuickControlCanvasEx& QuickCanvas() const { return static_cast<TQuickControlCanvasEx&>(Canvas()); }
     /// Null outside painting, and for a control without `NoFlicker` on a window that has no buffer.
@@ -34,7 +35,6 @@ public:
     const TRect& HotRect() const { return FHotRect; }
     TRect GetClientRect() const override { return FHotRect; }
 
-    void SetBounds(int left, int top, int width, int height) override;
     void ChangeScale(int m, int d) override;
 
     void Paint() override {}
@@ -44,8 +44,6 @@ public:
 
 protected:
     void HandleMessage(TMessage& message) override;
-    void InvalidateControl() override { InvalidateQuickControl(*this); }
-    void SetZOrderPosition(int position) override;
     void RequestAlign() override;
 
     /// An override may change `FHotRect` after calling this.

@@ -44,11 +44,14 @@ protected:
 
     void Loaded() override;
     void HandleMessage(TMessage& message) override;
+    void InvalidateControl() override;
+    void SetZOrderPosition(int position) override;
 
 private:
     /// The font that it is to follow; null when there is none.
     const TQuickFont* InheritedFont() const;
     void FollowParentFont();
+    void KeepingParentFont(auto changeFont);
     void ScaleQuickFont(int m, int d);
     void QuickFontChanged(TObject* sender);
 

@@ -40,10 +40,12 @@ public:
 protected:
     void HandleMessage(TMessage& message) override;
     void CreateWindowHandle(const TCreateParams& params) override;
-    void SetZOrderPosition(int position) override;
     void AlignControls(TControl* changed, TRect& area) override;
 
     virtual void UpdateWindowStyle();
+
+private:
+    void InvalidatePaintLists();
 };
 
 /// A window that is painted through a bitmap together with its children: by the paint root that it lies in, or else by

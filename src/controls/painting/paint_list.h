@@ -66,6 +66,9 @@ TPaintRoot FindPaintRootOfParent(const TControl& control);
 void InvalidatePaintList(TWinControl& window);
 void InvalidateParentPaintList(const TControl& control);
 
+/// The same for a list that the window has or shares already; one that is painted without a list stays so.
+void InvalidateExistingPaintList(TWinControl& window);
+
 void RebuildPaintList(TWinControl& root);
 /// Rebuilds the list if there is one and it is stale.
 void EnsurePaintList(TWinControl& root);

@@ -1,0 +1,38 @@
+#include "controls/bases/fade.h"
+
+#include <cmath>
+
+#include "base/animation/anim_client.h"
+#include "controls/painting/invalidation.h"
+#include "numeric/rounding.h"
+
+namespace {
+
+constexpr int kOpacityLoss = 156;
+/// Less than this makes no difference to the opacity.
+constexpr float kLeastChange = 1.0f / kOpacityLoss;
+constexpr float kDimmingMs = 600;
+constexpr float kRecoveryMs = 300;
+
+}  // namespace
+
+void TDisabledFade::Start(bool on) {
+    FValue = on ? std::abs(FValue) : -std::abs(FValue);
+    FIsDimming = on;
+    AddAnimCallback(FStep, true);
+}
+
+void TDisabledFade::JumpTo(bool on) {
+    FValue = on ? 1 : 0;
+    FIsDimming = on;
+    FStep();
+}
+
+void TDisabledFade::Step() {
+    const float target = FIsDimming ? 1 : 0;
+    const float remaining = (FValue - target) * AnimDecayFactor(FIsDimming ? kDimmingMs : kRecoveryMs);
+    const bool hasArrived = remaining >= -kLeastChange;
+    FValue = hasArrived ? target : target + remaining;
+    if (hasArrived) RemoveAnimCallback(FStep);
+    SetControlOpacity(FControl, TControl::kOpaque - Round(std::abs(FValue) * kOpacityLoss));
+}

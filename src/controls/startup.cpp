@@ -1,0 +1,17 @@
+#include "controls/startup.h"
+
+#include <optional>
+
+#include "controls/endless_drag.h"
+
+namespace {
+
+constexpr TStartupStep kSteps[] = {
+    {nullptr, [] { EndEndlessDrag(); }},
+};
+
+std::optional<TStartupSequence> running;
+
+}  // namespace
+
+constinit const TStartupStep kControlsStartup{[] { running.emplace(kSteps); }, [] { running.reset(); }};
