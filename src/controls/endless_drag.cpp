@@ -51,7 +51,8 @@ TPoint ToPhysicalPoint(TControl& control, TPoint screenPoint) {
     const TWinControl* top = control.Root().AsWinControl();
     if (!convert || !top) return screenPoint;
     POINT point = AsPOINT(screenPoint);
-    return convert(top->ParentWindow() ? top->ParentWindow() : top->WindowHandle(), &point) ? AsPoint(point) : screenPoint;
+    return convert(top->ParentWindow() ? top->ParentWindow() : top->WindowHandle(), &point) ? AsPoint(point)
+                                                                                            : screenPoint;
 }
 
 bool BeginEndlessDrag(TControl& control, TPoint screenPoint, TShiftState shift) {

@@ -24,6 +24,8 @@ void HandleControlChange(TWinControl& window, const TMessage& message) {
     auto* child = reinterpret_cast<TControl*>(message.WParam);
     const bool isInserted = message.LParam != 0;
     InvalidatePaintList(window);
+    // A window that has left is its own root now, with a list that was built for its old place.
+    if (child->AsWinControl()) InvalidateExistingPaintList(*child->AsWinControl());
     if (!isInserted || dynamic_cast<TCustomForm*>(child)) return;
     SetControlDispMetrics(*child, GetControlDispMetrics(window));
     InvalidateQuickControl(*child);

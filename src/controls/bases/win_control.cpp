@@ -141,7 +141,8 @@ void TQuickCustomControl::HandleMessage(TMessage& message) {
         case WM_NCHITTEST: message.Result = Solid() ? HTCLIENT : HTTRANSPARENT; return;
         case WM_TOUCHHITTESTING: {
             TTouchHitTest test(message);
-            if (QuickOptions().Has(qoSolid | qoTouchTarget)) test.Consider(ControlSizeRect(*this).Moved(ClientOrigin()));
+            if (QuickOptions().Has(qoSolid | qoTouchTarget))
+                test.Consider(ControlSizeRect(*this).Moved(ClientOrigin()));
             test.ConsiderChildren(*this);
             message.Result = test.Answer();
             return;

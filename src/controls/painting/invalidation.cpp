@@ -4,7 +4,9 @@
 
 namespace {
 
-bool CanRedraw(const TPaintRoot& root) { return root.Window && root.Window->HandleAllocated() && root.Window->Visible(); }
+bool CanRedraw(const TPaintRoot& root) {
+    return root.Window && root.Window->HandleAllocated() && root.Window->Visible();
+}
 
 void Redraw(const TPaintRoot& root, const TVisiblePart& part) {
     if (part.IsEmpty()) return;

@@ -176,7 +176,8 @@ void RebuildPaintList(TWinControl& root) {
     const TRect area = root.GetRect_Outside();
     TRegionHandle baseClip = IsPaintRoot(root) ? root.GetRgn_BaseClip() : nullptr;
     TListBuilder(root, MakeRegion(area).get(), baseClip.get(), area).Build();
-    if (baseClip && !EqualRgn(baseClip.get(), MakeRegion(area).get())) canvas->PaintList().BaseClipRgn = std::move(baseClip);
+    if (baseClip && !EqualRgn(baseClip.get(), MakeRegion(area).get()))
+        canvas->PaintList().BaseClipRgn = std::move(baseClip);
 }
 
 void EnsurePaintList(TWinControl& root) {

@@ -34,7 +34,8 @@ std::vector<TRect> GetRegionRects(HRGN region) {
 
     const DWORD size = GetRegionData(region, 0, nullptr);
     std::vector<TRect> rects(size / sizeof(TRect));
-    if (rects.size() <= kHeaderSlots || !GetRegionData(region, size, reinterpret_cast<RGNDATA*>(rects.data()))) return {};
+    if (rects.size() <= kHeaderSlots || !GetRegionData(region, size, reinterpret_cast<RGNDATA*>(rects.data())))
+        return {};
     rects.erase(rects.begin(), rects.begin() + kHeaderSlots);
     return rects;
 }

@@ -11,7 +11,9 @@ namespace {
 
 void PaintContents(TWinControl& window, TPaintTarget target);
 
-TPaintTarget TargetOf(const TMessage& message) { return {HDC(message.WParam), reinterpret_cast<TDIB*>(message.LParam)}; }
+TPaintTarget TargetOf(const TMessage& message) {
+    return {HDC(message.WParam), reinterpret_cast<TDIB*>(message.LParam)};
+}
 
 /// Runs `paint` with the bitmap clipped to one rectangle of `region` after another; once, when there are none.
 void ForEachClipRect(TDIB& dib, const TRegionHandle& region, auto paint) {
@@ -69,8 +71,8 @@ void PaintItem(const TPaintItem& item, TPaintTarget target) {
     };
     const bool byRects =
         item.Layer != TPaintLayer::EmbeddedWindow && GetControlQuickOptions(*item.Control).Has(qoClipByRects);
-    byRects && target.DIB ? ForEachClipRect(*target.DIB, GetDCClipRegion(target.DC, TClipSource::Selected), paint)
-                          : paint();
+    byRects&& target.DIB ? ForEachClipRect(*target.DIB, GetDCClipRegion(target.DC, TClipSource::Selected), paint)
+                         : paint();
 }
 
 void PaintListed(const TQuickPaintList& list, TPaintTarget target) {
@@ -130,7 +132,7 @@ void PaintOnContext(TWinControl& window, HDC dc, const TRect& area, HRGN updateR
     const TQuickPaintList* list = canvas.ExistingPaintList();
     if (!list && !canvas.Options.Has(qoNoFlicker)) return PaintContents(window, {dc});
 
-    EnsurePaintList(window);
+    EnsurePaintList(*FindPaintRoot(window).Window);
     const TSavedDC saved(dc);
     if (list && list->BaseClipRgn) IntersectClipRegion(dc, list->BaseClipRgn.get());
     TPaintBuffer buffer(area);

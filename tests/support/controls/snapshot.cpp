@@ -19,7 +19,8 @@ TRect BoundsWhere(const TRect& area, auto holds) {
 
 }  // namespace
 
-TSnapshot::TSnapshot(int width, int height, TColor background) : FDIB(new TDIB(TDIB::CreateSize(width, height, 32, false))) {
+TSnapshot::TSnapshot(int width, int height, TColor background)
+    : FDIB(new TDIB(TDIB::CreateSize(width, height, 32, false))) {
     FDIB->FillRectAlpha(Bounds(), SwapRedBlue(background) | kOpaqueAlpha, TControl::kOpaque);
 }
 

@@ -1,0 +1,112 @@
+#include "controls/label.h"
+
+#include <gtest/gtest.h>
+
+#include "controls/bases/patches.h"
+#include "controls/bordered_control.h"
+
+namespace {
+
+TQuickLabel* AddLabel(TTestWindow& window, const TRect& bounds, const std::wstring& caption, TQuickLabelOptions options,
+                      TAlignment alignment = taLeftJustify) {
+    return window.Add<TQuickLabel>(bounds, [&](TQuickLabel& label) {
+        label.SetCaption(caption);
+        label.SetAlignment(alignment);
+        label.SetOptions(options);
+    });
+}
+
+TEST(Label, GrowsWithItsTextAwayFromTheAlignedEdge) {
+    TTestWindow window(300, 40);
+    auto* left = AddLabel(window, {100, 0, 160, 16}, L"Mix", loAutoSize);
+    auto* right = AddLabel(window, {100, 0, 160, 16}, L"Mix", loAutoSize | loShowDisabled, taRightJustify);
+    auto* centred = AddLabel(window, {100, 0, 160, 30}, L"Mix", loAutoWidth | loHCenter);
+    const int shortWidth = left->Width();
+    for (TQuickLabel* label : {left, right, centred}) label->SetCaption(L"Feedback amount");
+
+    EXPECT_GT(left->Width(), 3 * shortWidth);
+    EXPECT_EQ(left->Left(), 100);
+    EXPECT_EQ(right->BoundsRect().Right, 160);
+    EXPECT_EQ(right->Height(), left->Height() + 1);
+    EXPECT_NEAR(centred->BoundsRect().Center().X, 130, 1);
+    EXPECT_EQ(centred->Height(), 30);
+}
+
+TEST(Label, AShorterTextLeavesNothingBehind) {
+    TTestWindow window(200, 40);
+    auto* label = AddLabel(window, {20, 10, 80, 26}, L"jumping Wolf", loAutoSize | loTransparent);
+    window.Show();
+    const TRect ink = window.Render().InkBounds(kBack);
+    EXPECT_GT(ink.Width(), label->Width() - 4);
+
+    label->SetCaption(L"x");
+    window.PaintPending();
+    EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Difference(window.Render()), TRect{});
+}
+
+TEST(Label, RoundCornersShowWhatLiesBeneath) {
+    const struct {
+        TQuickLabelStyle Style;
+        TColor Top, Bottom;
+    } cases[] = {{QL_Square, kRed, kRed},
+                 {QL_Rounded, kBack, kBack},
+                 {QL_RoundedTop, kBack, kRed},
+                 {QL_RoundedBottom, kRed, kBack}};
+    TTestWindow window(60, 40);
+    auto* label = AddLabel(window, {10, 10, 50, 30}, L"", {});
+    label->SetColor(kRed);
+    for (const auto& row : cases) {
+        label->SetStyle(row.Style);
+        const TSnapshot picture = window.Render();
+        EXPECT_EQ(picture.At(10, 10), row.Top) << row.Style;
+        EXPECT_EQ(picture.At(49, 29), row.Bottom) << row.Style;
+    }
+}
+
+TEST(Label, SheetOfStylesDoublesWithTheScale) {
+    const std::pair<const wchar_t*, TQuickLabelOptions> samples[] = {
+        {L"Top & left", {}},
+        {L"Centred", loHCenter | loVCenter},
+        {L"CAPITALS", loHCenter | loVCenterUpper},
+        {L"Engraved", loShowDisabled | loVCenter | loHCenter},
+        {L"Two lines of wrapped words", loWordWrap},
+        {L"Far too long for this label", loEndEllipsis | loVCenter},
+        {L"C:\\Samples\\Voices\\take.wav", loPathEllipsis | loVCenter},
+        {L"Transparent", loTransparent | loAutoSize},
+        {L"Sized to fit", loAutoSize},
+    };
+    TRect firstInk;
+    for (const int ppi : {96, 192}) {
+        TTestWindow window(560, 370);
+        for (int style = QL_Square; style <= QL_RoundedSubtle; ++style) {
+            for (int top = 6; const auto& [caption, options] : samples) {
+                auto* label = AddLabel(window, TRect::FromSize(8 + 110 * style, top, 102, 34), caption, options);
+                label->SetStyle(TQuickLabelStyle(style));
+                label->SetColor(0x70665E);
+                top += 40;
+            }
+        }
+        window.ScaleTo(ppi);
+        const TSnapshot sheet = window.Render();
+        sheet.Save(L"labels_" + std::to_wstring(ppi));
+        if (ppi == 96) firstInk = sheet.InkBounds(kBack);
+        EXPECT_NEAR(sheet.InkBounds(kBack).Bottom, firstInk.Bottom * ppi / 96, 3);
+    }
+}
+
+TEST(BorderedControl, HasAFrameOnlyWithAWindowThatPaintsItself) {
+    TTestWindow window(100, 60);
+    auto* embedded = window.Add<TQuickBorderedControl>({0, 0, 40, 30});
+    auto* own = window.Add<TQuickBorderedControl>({50, 10, 90, 40}, [](auto& it) { SetPaintRoot(it, true); });
+    window.Show();
+    embedded->SetBorderStyle(bsDouble);
+    own->SetBorderStyle(bsDouble);
+    EXPECT_EQ(embedded->GetContentRect(), (TRect{0, 0, 40, 30}));
+    EXPECT_EQ(own->GetContentRect(), (TRect{0, 0, 36, 26}));
+
+    own->SetBorderStyle(bsBlack);
+    window.PaintPending();
+    EXPECT_EQ(TSnapshot::OfScreen(window.Root()).At(70, 10), 0u);
+}
+
+}  // namespace
