@@ -1,16 +1,11 @@
 #include "controls/bases/quick_control.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "base/animation/anim_client.h"
 #include "controls/painting/invalidation.h"
 
 namespace {
-
-constexpr float kMinFontSize = 1;
-constexpr float kMaxFontSize = 1000;
 
 /// The options that a paint list is built from.
 constexpr TQuickOptions kListedOptions = qoTransparent | qoNoPaint | qoTopLayer;
@@ -131,14 +126,10 @@ void TQuickControl<TBase>::Loaded() {
 template <class TBase>
 void TQuickControl<TBase>::ChangeScale(int m, int d) {
     // An inherited font is scaled by the parent.
-    if (FQuickFont && !InheritedFont()) ScaleQuickFont(m, d);
+    if (FQuickFont && !InheritedFont()) {
+        KeepingParentFont([&] { FQuickFont->SetHeight(FQuickFont->Height() * float(m) / float(d)); });
+    }
     TBase::ChangeScale(m, d);
-}
-
-template <class TBase>
-void TQuickControl<TBase>::ScaleQuickFont(int m, int d) {
-    const float size = std::clamp(std::abs(FQuickFont->Size() * float(m) / float(d)), kMinFontSize, kMaxFontSize);
-    if (size != FQuickFont->Size()) KeepingParentFont([&] { FQuickFont->SetSize(size); });
 }
 
 template class TQuickControl<TControl>;

@@ -52,7 +52,6 @@ private:
     const TQuickFont* InheritedFont() const;
     void FollowParentFont();
     void KeepingParentFont(auto changeFont);
-    void ScaleQuickFont(int m, int d);
     void QuickFontChanged(TObject* sender);
 
     TQuickOptions FQuickOptions;

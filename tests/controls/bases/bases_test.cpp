@@ -46,15 +46,15 @@ TEST(ControlBases, AFontFollowsTheParentUntilItIsChanged) {
 
 TEST(ControlBases, FontSizesScaleWithinLimits) {
     const struct {
-        float Size;
+        float Height;
         int M, D;
         float Scaled;
     } cases[] = {{10, 3, 2, 15}, {0.6f, 1, 1, 1}, {800, 3, 2, 1000}, {-12, 1, 1, 12}};
     for (const auto& row : cases) {
         const auto patch = CreateOwned<TPatch>();
-        patch->QuickFont().SetSize(row.Size);
+        patch->QuickFont().SetHeight(row.Height);
         patch->ChangeScale(row.M, row.D);
-        EXPECT_FLOAT_EQ(patch->QuickFont().Size(), row.Scaled);
+        EXPECT_FLOAT_EQ(patch->QuickFont().Height(), row.Scaled);
     }
 }
 
