@@ -232,6 +232,9 @@ bool TWinControl::HandleMouseActivate(TMessage& message) {
 // The wheel
 
 void TWinControl::MouseWheelHandler(TMessage& message) {
+    for (TWinControl* holder = Parent(); holder; holder = holder->Parent()) {
+        if (holder->RoutesWheel()) return holder->MouseWheelHandler(message);
+    }
     TWinControl& root = *Root().AsWinControl();
     const HWND foreignParent = root.ParentWindow();
     TControl* target = GetCaptureControl();

@@ -157,6 +157,8 @@ protected:
     virtual void DoExit() { OnExit.Fire(this); }
     /// Whether it sees the keys of the controls inside it before they do.
     virtual bool PreviewsKeys() const { return false; }
+    /// Whether its `MouseWheelHandler` also gets the turns that reach the windows inside it.
+    virtual bool RoutesWheel() const { return false; }
 
 private:
     friend class TAlignLock;
