@@ -1,0 +1,3 @@
+#include "forms/startup.h"
+
+constinit const TStartupStep kFormsStartup{};
