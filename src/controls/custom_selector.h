@@ -10,6 +10,9 @@ enum THighVisibilityMode : std::uint8_t { HV_Off, HV_Always, HV_OnDown };
 
 enum TRangeEnd { reMin, reMax };
 
+/// May change the text that a selector shows for a value.
+using TOnVectorDigiGetText = TMethod<void(TObject* sender, int value, std::wstring& text)>;
+
 /// The base of every control that holds one integer from a range: knobs, sliders, cell selectors and buttons. How a
 /// value is limited and shown is up to the descendant's `SetValueEx`.
 class TCustomSelector : public TQuickGraphicControl {
