@@ -55,6 +55,11 @@ public:
     bool IsAnimating() const { return FAnimating; }
 
 protected:
+    /// Of a range that is upside down, both answer an end.
+    int ClampedToRange(std::int64_t value) const;
+    int WrappedToRange(std::int64_t value) const;
+    /// For a press that asks for the default: resets, and ends the press there.
+    void ResetByPress(TMouseButton button, TShiftState shift, int x, int y);
     /// Whether mode and shared setting ask for the high-visibility look now.
     bool ShowsHighVisibility(bool pressed) const;
 

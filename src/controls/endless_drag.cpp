@@ -6,6 +6,7 @@
 
 TPoint EndlessDragStart{kNoEndlessDrag, 0};
 TPoint EndlessDragDelta;
+int EndlessDragSpeed = 1;
 TShiftState EndlessDragShift;
 double EndlessDragSideways = 0;
 
@@ -61,14 +62,15 @@ bool BeginEndlessDrag(TControl& control, TPoint screenPoint, TShiftState shift) 
     wrapArea = WrapAreaAround(start);
     EndlessDragStart = lastPosition = start;
     EndlessDragShift = shift;
+    EndlessDragSpeed = IsDirectInput() ? kFingerSpeed : 1;
     ShowCursor(FALSE);
     return true;
 }
 
 void TrackEndlessDrag() {
     const TPoint position = CursorPosition();
-    const int speed = IsDirectInput() ? kFingerSpeed : 1;
-    EndlessDragDelta = {(lastPosition.X - position.X) * speed, (lastPosition.Y - position.Y) * speed};
+    EndlessDragDelta = {(lastPosition.X - position.X) * EndlessDragSpeed,
+                        (lastPosition.Y - position.Y) * EndlessDragSpeed};
     lastPosition = position;
     if (IsDirectInput() || wrapArea.IsEmpty()) return;
 

@@ -11,8 +11,10 @@ inline constexpr int kNoEndlessDrag = std::numeric_limits<int>::max();
 /// Where the cursor comes back, in physical screen coordinates (see `ToPhysicalPoint`); a control may change it before
 /// it ends the drag. X is `kNoEndlessDrag` while none runs.
 extern TPoint EndlessDragStart;
-/// The latest movement, positive to the left and up; three times as much for a finger or pen.
+/// The latest movement, positive to the left and up, times `EndlessDragSpeed`.
 extern TPoint EndlessDragDelta;
+/// 1, or 3 for a finger or pen; a control may change it once its drag has begun.
+extern int EndlessDragSpeed;
 /// As it was when the drag began.
 extern TShiftState EndlessDragShift;
 /// For the dragging control to sum its movement across its axis in.

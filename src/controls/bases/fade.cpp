@@ -14,7 +14,15 @@ constexpr float kLeastChange = 1.0f / kOpacityLoss;
 constexpr float kDimmingMs = 600;
 constexpr float kRecoveryMs = 300;
 
+constexpr float kInvisibleLevel = 1.0f / 2048;
+
 }  // namespace
+
+float FadedTowards(float level, bool on, float decay) {
+    const float target = on ? 1 : 0;
+    const float remaining = (level - target) * decay;
+    return std::abs(remaining) <= kInvisibleLevel ? target : target + remaining;
+}
 
 void TDisabledFade::Start(bool on) {
     FValue = on ? std::abs(FValue) : -std::abs(FValue);

@@ -4,6 +4,10 @@
 
 class TControl;
 
+/// One frame of a highlight's fade to 1 (`on`) or 0, which leaves the share `decay` of the way. The last bit, which no
+/// colour would show, is taken at once.
+float FadedTowards(float level, bool on, float decay);
+
 /// Fades a control to its disabled look, which is an opacity of 100, and back.
 class TDisabledFade {
 public:

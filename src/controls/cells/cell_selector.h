@@ -37,7 +37,6 @@ public:
 
     /// One line for each cell.
     TStringList& Hints() { return FHints; }
-    const TStringList& Hints() const { return FHints; }
     void SetHints(const TStringList& hints) { FHints.Assign(hints.Entries()); }
 
     /// Runs after a change of size, columns or rows.

@@ -86,7 +86,8 @@ public:
     bool IgnoresPauses() const { return FIgnoresPauses; }
     /// The increment zone under the mouse, as `IncZoneAt` answered it.
     int IncZone() const { return FZone; }
-    void IgnoreNextPress() { FDragState = TDragState::SwallowNextPress; }
+    /// Nothing during a gesture.
+    void IgnoreNextPress();
 
     virtual void BeginValueDrag();
     /// `movement` is in design pixels, positive towards `Max`.
@@ -169,36 +170,43 @@ private:
     };
 
     bool IsMousePress() const;
+    bool IsRepeatPress() const;
     bool IsResetPress(TMouseButton button, TShiftState shift) const;
     /// Answers whether the press goes on.
     bool JumpToPoint(int x, int y);
     void BeginPress(TMouseButton button, TShiftState shift, TPoint screenPos);
-    void ChoosePressZone(TMouseButton button, TShiftState shift);
+    /// Also settles the zone.
+    TDragState ChoosePress(TMouseButton button, TShiftState shift);
+    void AbandonPress();
     bool BeginCursorDrag(TShiftState shift, TPoint screenPos);
-    void BeginLinkedDrag();
-    void BeginRepeat();
     void FollowCursorDrag(TShiftState shift);
     void EndPress(TShiftState shift);
-    void ResetPress();
+    void EndCursorDrag();
+    void ResetModifiers();
     void InvalidatePauseMarks();
+
+    void BeginLinkedDrag();
     void ReleaseIfChanged();
     TMovement MovementOf(double up, double right) const;
     TDragScale DragScale() const;
-    std::int64_t StepFor(std::int64_t amount) const;
-    void Repeat(TObject* sender);
     void DelayedChange(TObject* sender);
+
+    std::int64_t ValueAfterStep(int amount) const;
+    void BeginRepeat();
+    void Repeat(TObject* sender);
+    void StepAndSchedule(int interval);
 
     void BeginTouch(TTouchPoint& point);
     void FollowTouch(const TTouchPoint& point);
     void EndTouch();
     void FollowPan(const TGestureEventInfo& info);
-    void FollowTwoFingers(const TGestureEventInfo& info);
+    void FollowTwoFingers(const TGestureEventInfo& info, double travel);
+    void BeginGesture(double travel);
+    void FollowGesture(double travel);
 
     void Glide();
     void FadeFX();
-    void RaiseFX();
-    void LowerFX();
-    void SettleFX(float level);
+    bool FXTurnsBack() const;
     void SetHoverFX(bool on);
     void MouseEntered();
     void MouseLeft();
@@ -225,8 +233,8 @@ private:
     /// Whether the endless drag that runs is this wheel's.
     bool FHoldsCursor = false;
     TPointF FLastTouch;
-    /// The Y, distance or angle that the gesture reported last.
-    double FLastGestureReading = 0;
+    /// The gesture's latest place, distance or angle, in pixels of a drag.
+    double FGestureTravel = 0;
 
     double FDisplayPosition = 0;
     double FDisplayInvRange = 0;

@@ -18,6 +18,10 @@ struct TDragScale {
     std::span<const int> Pauses;
 };
 
+/// A finger gains precision by straying from the drag's axis: beyond a little slack, the speed halves every
+/// `halvingPixels`. Answers the factor.
+double StraySlowdown(double strayPixels, double halvingPixels);
+
 /// Where a drag stands on the track. Travel beyond an end has to be travelled back before the value moves again.
 class TDragTrack {
 public:
