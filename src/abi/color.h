@@ -7,6 +7,7 @@ using TColor = std::uint32_t;
 
 /// `alpha` is 0..255.
 constexpr TColor WithAlpha(TColor color, int alpha) { return (color & 0x00FFFFFF) | static_cast<TColor>(alpha) << 24; }
+constexpr TColor Opaque(TColor color) { return WithAlpha(color, 0xFF); }
 
 /// Turns a colour value into a bitmap's pixel, and a pixel into a colour value. Alpha stays.
 constexpr std::uint32_t SwapRedBlue(std::uint32_t color) {
