@@ -46,9 +46,12 @@ TEST(ThreadBankJob, AcquiringAgainReplacesTheJobAndClosesItsEvent) {
     client.RunThreadBankJob();
     EXPECT_EQ(recorder.Take().size(), 40u);
 
+    // The number of a closed handle is soon used again, so the old one is known by a mark.
+    SetHandleInformation(recorder.Event, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     client.AcquireThreadBank(0, 5, Bind<&TRecorder::Work>(&recorder));
-    DWORD flags;
-    EXPECT_FALSE(GetHandleInformation(recorder.Event, &flags));
+    DWORD flags = 0;
+    GetHandleInformation(recorder.Event, &flags);
+    EXPECT_EQ(flags, 0u);
     ISharedThreadBank* bank = GlyphVault().AcquireSharedThreadBank(kThreadBankVersion);
     EXPECT_EQ(client.SlotCount(), bank->ThreadCount());
     bank->Release();

@@ -21,7 +21,15 @@ bool PumpUntil(auto&& done) {
     return done();
 }
 
-bool HasWindow() { return FindWindowExW(HWND_MESSAGE, nullptr, L"GlyphVaultAnimTimer", nullptr); }
+bool HasWindow() {
+    HWND window = nullptr;
+    DWORD process = 0;
+    while ((window = FindWindowExW(HWND_MESSAGE, window, L"GlyphVaultAnimTimer", nullptr))) {
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId()) return true;
+    }
+    return false;
+}
 
 TEST(AnimCallbackList, MayChangeWhileItRuns) {
     TAnimCallbackList list;
