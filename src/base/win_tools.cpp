@@ -1,7 +1,9 @@
 #include "base/win_tools.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "base/display_metrics.h"
 #include "base/newer_windows.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -39,6 +41,8 @@ bool HasSegoeUI() {
 }  // namespace
 
 bool KeyIsDown(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+bool PassesDragThreshold(TPoint travel) { return std::max(std::abs(travel.X), std::abs(travel.Y)) >= TrueTwoPixels(); }
 
 void TransferMouseButton(TControl* from, TControl* to, TMouseButton button, TShiftState shift, int x, int y) {
     const TButtonMessages messages = MessagesOf(button);

@@ -10,6 +10,8 @@ class TCustomForm;
 
 bool KeyIsDown(int virtualKey);
 constexpr bool ShiftHasTouch(TShiftState shift) { return shift.Has(ssTouch); }
+/// Whether a pointer that has come this far since its press is dragging.
+bool PassesDragThreshold(TPoint travel);
 
 /// Ends a press on `from` at its (x, y) and, unless `to` is null, begins one there at the same place on the screen.
 void TransferMouseButton(TControl* from, TControl* to, TMouseButton button, TShiftState shift, int x, int y);
