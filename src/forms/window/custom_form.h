@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "controls/bases/quick_canvas.h"
 #include "controls/form_commands.h"
 #include "forms/placement.h"
 #include "forms/window/options.h"
+#include "forms/window/scopes.h"
 #include "platform/ui/form.h"
 
 /// Where a described control lies in its parent, in pixels at 96 PPI.
@@ -89,6 +91,8 @@ public:
     bool UseWindowBorder() const { return FUseWindowBorder; }
     /// The border in effect.
     const TMargins& NCBorder() const { return FNCBorder; }
+    /// The size of the window around a content of this size.
+    TSize OuterSize(TSize content) const;
     bool HasBorder() const { return FNCBorder != TMargins{}; }
 
     // Size limits
@@ -169,11 +173,12 @@ private:
     bool HandleCursorOutsideModal(const TMessage& message);
     LRESULT HitTestTouch(const TMessage& message);
 
-    /// The size of the window around a content of this size.
-    TSize OuterSize(TSize content) const;
+    WINDOWPLACEMENT Placement() const;
     void RewritePlacement(WINDOWPLACEMENT& placement);
     void HandlePositionChanging(WINDOWPOS& position);
     TRect MaximizedBounds(const TRect& proposed) const;
+    TSize SmallestSize() const { return OuterSize(FCaptionSize); }
+    TSize LargestSize() const { return OuterSize({FMinMax.MaxWidth, FMinMax.MaxHeight}); }
     void HandleMinMaxInfo(MINMAXINFO& info) const;
 
     LRESULT HitTestBorder(TPoint screenPos) const;
@@ -190,9 +195,9 @@ private:
     TMargins FNCBorder;
     bool FUseWindowBorder = true;
     bool FShowNoActivate = false;
-    bool FHasLockedParent = false;
     TSizeLimits FMinMax;
     TPoint FSizingSnap{1, 1};
     TSize FCaptionSize;
     TSize FRestoreSize;
+    std::optional<TWindowUpdateLock> FParentLock;
 };

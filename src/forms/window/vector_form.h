@@ -97,6 +97,7 @@ private:
     TMargins GlassMargins() const;
 
     TDragMode DragModeFor(TBorderHit hit, TShiftState shift) const;
+    void ShowEdgeCursor(TSizingEdge edge);
     void TrackMove(TPoint corner);
     void TrackSize(TPoint corner, bool square);
     void HandlePan(const TGestureEventInfo& info);
@@ -106,6 +107,7 @@ private:
     void FadeActive(bool active);
     void StartBorderAnim(int leastLevel);
     void StartFades();
+    void FinishFades();
     void ResetFades();
     void FadeTick();
     bool FadesHaveArrived() const;
@@ -115,6 +117,7 @@ private:
 
     void UpdateAccentColors();
     int OutlineWidth() const;
+    bool HasSizeGrip() const { return IsSizeable() && HasBorder(); }
     void PaintTopHighlight(TDIB& dib, const TRect& face) const;
     void PaintFrame(TDIB& dib, const TRect& face, TPixelColor fill) const;
     void AddSizeGrip(AggRenderer& renderer, const TRect& face) const;
