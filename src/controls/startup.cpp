@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "controls/cursors/cursor_set.h"
 #include "controls/endless_drag.h"
 
 namespace {
 
 constexpr TStartupStep kSteps[] = {
+    {StartCursors, StopCursors},
     {nullptr, [] { EndEndlessDrag(); }},
 };
 
