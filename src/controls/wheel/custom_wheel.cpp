@@ -78,8 +78,9 @@ void TCustomWheel::UpdateHotRect() {
 }
 
 void TCustomWheel::ChangeScale(int m, int d) {
-    SetHotSideX(FHotSideX * m / d);
-    SetHotSideY(FHotSideY * m / d);
+    // Not through the setters: the base scales the hot rectangle as it finds it.
+    FHotSideX = FHotSideX * m / d;
+    FHotSideY = FHotSideY * m / d;
     TCustomSelector::ChangeScale(m, d);
 }
 
