@@ -22,11 +22,12 @@ constexpr TColor kFaceColor = 0xFFFFFFFF;
 
 /// Cursors that are not listed stay the system's.
 constexpr TCursorGlyph kGlyphs[] = {
-    {crStepLeft, L'C'}, {crStepRight, L'D'}, {crStepUp, L'E'}, {crStepDown, L'F'}, {crDraw, L'V'}, {crZoom, L'm'},
-    {crCollapse, L'W'}, {crAdd, L'Q'}, {crSpin, L'R'}, {crPointUp, L'P'}, {crMenu, L't'}, {crPen, kPenGlyph},
-    {kBusyCursor, L'v'}, {crSizeAll, L'M'}, {crHandPoint, L'U'}, {crHelp, L'R'}, {crNo, L'l'}, {crMultiDrag, L's'},
-    {crVSplit, L'J'}, {crHSplit, L'I'}, {crNoDrop, L'q'}, {crDrag, L'n'}, {crUpArrow, L'P'}, {crSizeWE, L'G'},
-    {crSizeNWSE, L'O'}, {crSizeNS, L'H'}, {crSizeNESW, L'N'}, {crCross, L'A'}, {crArrow, kArrowGlyph},
+    {crStepLeft, L'C'}, {crStepRight, L'D'}, {crStepUp, L'E'},    {crStepDown, L'F'},     {crDraw, L'V'},
+    {crZoom, L'm'},     {crCollapse, L'W'},  {crAdd, L'Q'},       {crSpin, L'R'},         {crPointUp, L'P'},
+    {crMenu, L't'},     {crPen, kPenGlyph},  {kBusyCursor, L'v'}, {crSizeAll, L'M'},      {crHandPoint, L'U'},
+    {crHelp, L'R'},     {crNo, L'l'},        {crMultiDrag, L's'}, {crVSplit, L'J'},       {crHSplit, L'I'},
+    {crNoDrop, L'q'},   {crDrag, L'n'},      {crUpArrow, L'P'},   {crSizeWE, L'G'},       {crSizeNWSE, L'O'},
+    {crSizeNS, L'H'},   {crSizeNESW, L'N'},  {crCross, L'A'},     {crArrow, kArrowGlyph},
 };
 
 struct TCursorLibrary {

@@ -34,8 +34,9 @@ constexpr int kShadowTrail = 4;
 TQuickFont* cursorFont = nullptr;
 
 int GlyphHeight() {
-    const int size = CursorsPPI() >= kDesignPPI ? int(MulDiv64(CursorsPPI(), kDesignCursorSize, kDesignPPI))
-                                                : std::min(GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR));
+    const int size = CursorsPPI() >= kDesignPPI
+                         ? int(MulDiv64(CursorsPPI(), kDesignCursorSize, kDesignPPI))
+                         : std::min(GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR));
     return std::clamp(size / 2, kSmallestGlyph, kLargestGlyph);
 }
 

@@ -28,7 +28,7 @@ constexpr float kArrowSpread = 0.15f;
 constexpr float kTriangleSize = 0.6f;
 constexpr float kChevronSize = 0.4f;
 constexpr float kLitTriangleHollow = 2.0f / 3;
-constexpr float kRestingChevronLine = 0.6f;  // lines
+constexpr float kRestingChevronLine = 0.6f;   // lines
 constexpr float kThinnestChevronLine = 0.8f;  // pixels
 
 constexpr int kDotCount = 3;

@@ -4,6 +4,7 @@
 
 #include "controls/bases/patches.h"
 #include "platform/ui/screen.h"
+#include "support/controls/cursor.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ protected:
         SetCursorPos(point.X, point.Y);
         TrackEndlessDrag();
     }
-    static TPoint Cursor() {
-        POINT position;
-        GetCursorPos(&position);
-        return AsPoint(position);
-    }
-    static bool CursorShows() {
-        ShowCursor(TRUE);
-        return ShowCursor(FALSE) >= 0;
-    }
 
     static constexpr TPoint kStart{100, 100};
     TTestWindow Window{50, 50};
@@ -41,13 +33,13 @@ TEST_F(EndlessDrag, TheMouseWrapsAtTheEdgesAndComesBack) {
 
     DragTo({20, 110});
     EXPECT_EQ(EndlessDragDelta, (TPoint{80, -10}));
-    EXPECT_EQ(Cursor(), (TPoint{20 + Monitor.Width() - 64, 110}));
-    DragTo({Cursor().X - 5, Monitor.Bottom - 10});
+    EXPECT_EQ(CursorPosition(), (TPoint{20 + Monitor.Width() - 64, 110}));
+    DragTo({CursorPosition().X - 5, Monitor.Bottom - 10});
     EXPECT_EQ(EndlessDragDelta.X, 5) << "the jump is no movement";
-    EXPECT_EQ(Cursor().Y, 54);
+    EXPECT_EQ(CursorPosition().Y, 54);
 
     EXPECT_TRUE(EndEndlessDrag());
-    EXPECT_EQ(Cursor(), kStart);
+    EXPECT_EQ(CursorPosition(), kStart);
     EXPECT_TRUE(CursorShows());
     EXPECT_FALSE(EndEndlessDrag());
 }
@@ -57,7 +49,7 @@ TEST_F(EndlessDrag, AFingerCountsThreefoldAndIsLeftWhereItIs) {
     DragTo({20, 110});
     EXPECT_EQ(EndlessDragDelta, (TPoint{240, -30}));
     EndEndlessDrag();
-    EXPECT_EQ(Cursor(), (TPoint{20, 110}));
+    EXPECT_EQ(CursorPosition(), (TPoint{20, 110}));
 }
 
 }  // namespace

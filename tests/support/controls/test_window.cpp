@@ -1,5 +1,7 @@
 #include "support/controls/test_window.h"
 
+#include "support/controls/cursor.h"
+
 namespace {
 
 constexpr TColor kTextColor = 0xDCD8D4;
@@ -33,12 +35,6 @@ constexpr TButtonMessages kButtons[] = {
     {WM_XBUTTONDOWN, WM_XBUTTONUP, MK_XBUTTON1, XBUTTON1 << 16},
     {WM_XBUTTONDOWN, WM_XBUTTONUP, MK_XBUTTON2, XBUTTON2 << 16},
 };
-
-TPoint CursorPosition() {
-    POINT position{};
-    GetCursorPos(&position);
-    return AsPoint(position);
-}
 
 /// The innermost window there that takes the mouse.
 TWinControl& WindowAt(TWinControl& outer, TPoint screenPos) {
