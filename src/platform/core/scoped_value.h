@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <type_traits>
 #include <utility>
 
@@ -17,3 +18,19 @@ private:
     T& FVariable;
     T FFormer;
 };
+
+template <class T>
+class TScopedValue<std::atomic<T>> {
+public:
+    TScopedValue(std::atomic<T>& variable, T value) : FVariable(variable), FFormer(variable.exchange(value)) {}
+    TScopedValue(const TScopedValue&) = delete;
+    TScopedValue& operator=(const TScopedValue&) = delete;
+    ~TScopedValue() { FVariable = FFormer; }
+
+private:
+    std::atomic<T>& FVariable;
+    T FFormer;
+};
+
+template <class T>
+TScopedValue(std::atomic<T>&, std::type_identity_t<T>) -> TScopedValue<std::atomic<T>>;
