@@ -1,0 +1,7 @@
+// Including this starts everything up to the forms around the tests of the program.
+#pragma once
+
+#include "forms/startup.h"
+#include "support/controls/environment.h"
+
+inline const auto* const kFormsEnvironment = StartUpForTests({kFormsStartup});
