@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/bases/win_control.h"
+#include "platform/ui/menu.h"
 
 /// Only `CS_Transparent` makes a difference: it has no background, and its hot entry glows.
 enum class TNewMenuStyle { CS_Normal, CS_OwnerDraw, CS_Sober, CS_Transparent };
@@ -69,4 +70,5 @@ private:
     std::vector<TNewMenuItem> FEntries;
     int FHotIndex = -1;
     bool FInMenuLoop = false;
+    TPoint FLastMousePos;
 };

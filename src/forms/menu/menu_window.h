@@ -46,6 +46,9 @@ public:
     /// Its bounds without the border.
     TRect InnerScreenRect() const { return BoundsRect().Inflated(-Look.Border); }
 
+    /// A pan scrolls it.
+    void DoGesture(const TGestureEventInfo& info, bool& handled) override;
+
     // The highlight
 
     TMenuItem* HotItem() const { return FHotItem; }
@@ -91,11 +94,11 @@ private:
 
     void DescribeScrollBar();
     void PrepareScrollBar();
+    void SetScrollRange(bool byColumns);
     void PlaceScrollBar();
     void ScrollIntoView(const TMenuInfo& info);
     void ScrollBarChange(TObject* sender);
     void ScrollBarSetKnobWidth(TObject* sender, int& knobWidth);
-    void FormGesture(TObject* sender, const TGestureEventInfo& info, bool& handled);
 
     /// Null when items are not animated.
     TMenuInfo* StartItemAnim(const TMenuItem* item);
