@@ -47,3 +47,6 @@ constexpr double kAlmostHalf = 0.4999999701976776;
 /// Floors, but forgives float error: 2.99999999 scaled pixels are 3.
 inline int TolerantFloor(double value) { return Round(value - kAlmostHalf); }
 inline int TolerantCeil(double value) { return Round(value + kAlmostHalf); }
+
+/// `size` with the lowest bit of `model`: the one can be centred on the other without half pixels.
+constexpr int WithParityOf(int size, int model) { return (size & ~1) | (model & 1); }

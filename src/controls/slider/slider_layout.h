@@ -8,6 +8,9 @@
 
 class TVectorSlider;
 
+/// How far ticks and handle keep from the sides of a carved rail's well, in design pixels.
+inline constexpr int kWellInset = 3;
+
 /// A stretch along one axis, in pixels.
 struct TSliderSpan {
     float From = 0;

@@ -115,7 +115,7 @@ private:
     int HandleLine() const;
     void FitToRuler();
     void ReturnCursorToHandle(TPoint releasedAt);
-    void RandomizeHandleSize(class TRandom& random);
+    void RandomizeHandle();
 
     TSliderLook FLook;
     TSliderLayout FLayout;

@@ -159,6 +159,7 @@ protected:
     /// `Value` when the drag began. Auto-repeat does not pass it, so `IncZoneAt` may set it to where stepping is to
     /// end.
     int FDragStartValue = kNoStartValue;
+    double FDisplayPosition = 0;
 
 private:
     enum class TDragState { Idle, MouseDrag, ZonePress, ExtraButtonPress, TouchDrag, SwallowNextPress };
@@ -236,7 +237,6 @@ private:
     /// The gesture's latest place, distance or angle, in pixels of a drag.
     double FGestureTravel = 0;
 
-    double FDisplayPosition = 0;
     double FDisplayInvRange = 0;
     bool FSmoothingHeld = false;
     TCursor FOwnCursor = crDefault;
