@@ -154,7 +154,8 @@ public:
     // Painting
 
     void Paint() override;
-    TRect GetRect_Opacity() const override;
+    /// Frames leave their corners free and glyphs may be translucent, so it hides nothing.
+    TRect GetRect_Opacity() const override { return {}; }
     /// Where the glyph cell lies in a content rectangle.
     TRect GetGlyphRect(const TRectD& content) const;
     TBtnFrameInfo FillFrameInfo(const TRect& rect) const;
@@ -180,8 +181,6 @@ protected:
     /// How far the content is moved while it is down.
     TPoint PressOffset() const;
     bool LooksDisabled() const { return !Enabled() || FOptions.Has(tbShowDisabled); }
-    /// Sets `Value` to `Down`, and lets `OnGetText` choose the caption for it.
-    void UpdateValue();
 
     /// The room for the glyph in pixels; a descendant that draws its own sets it.
     int FCellWidth = 0;
@@ -199,15 +198,17 @@ private:
 
     void UpdateQuickOptions();
     void ApplyDropDownDefaults();
-    void UpdateCaptionFromValue();
     int BorderWidth() const;
+    TColor FaceColor() const { return FFrameShades.Color; }
+    TColor FontColor() const;
+    bool HasTransparentStyle() const { return FStyle == FS_Transparent || FStyle == FS_VectorTransparent; }
 
     TDIBmp* FindGlyph() const;
     void GlyphChanged(TObject* sender);
     void LoadGlyph();
     void UpdateGlyphIndices();
     void ShrinkToGlyph();
-    void PaintBlendedGlyph(TDIBmp& glyph, TPoint place, const TRect& normal, const TRect& target, int amount);
+    int CurrentCellOffset() const;
 
     void DownChanged();
     bool CanAnimate() const;
@@ -217,10 +218,14 @@ private:
 
     bool OpensPopupWith(TMouseButton button) const;
     void BeginPress(TShiftState shift);
+    void TrackPress(bool inside);
+    void EndPress(TShiftState shift);
+    void EnabledChanged();
     bool HandleAccelerator(const TMessage& message);
     bool FrameContains(TPoint point) const;
 
-    TRect FrameContentRect() const;
+    TFrameSpan StraightEdge(TFrameAxis axis) const;
+    void SquareCornersFor(TPopupAlign align);
     TPoint PopupAnchor(TPopupAlign align, TPopupAlignment menuAlignment) const;
     void RunMenu(TPopupMenu* menu, TPopupRequest request);
     TPopupColors PopupColors() const;
@@ -230,8 +235,9 @@ private:
     TDropArrow LayOutArrow(const TRectD& content) const;
     void PaintContentWithArrow(const TRectD& content, const TRect& glyphRect);
     void PaintArrow(const TDropArrow& arrow, TColor color, int effectPos);
-    TRectD DrawCaption(TRectD content, const TRect& glyphRect, TColor color);
+    TRectD DrawCaption(const TRectD& content, const TRect& glyphRect, TColor color);
     TTextFlags CaptionFlags() const;
+    TRectD CaptionRect(const TRectD& content, const TRect& glyphRect) const;
     bool CaptionIsHighlighted() const;
 
     TTransBtnOptions FOptions = tbHasDownGlyph | tbAutoSize;

@@ -8,6 +8,12 @@ public:
     using TCustomQuickBtn::TCustomQuickBtn;
 
     void SetDown(bool down) override;
+
+protected:
+    void Loaded() override;
+
+private:
+    void UpdateCaption();
 };
 
 enum TSysCommand : std::uint8_t {
@@ -21,7 +27,7 @@ enum TSysCommand : std::uint8_t {
     scModalOk,
 };
 
-/// A push button that commands its form before it raises `OnClick`.
+/// A push button that commands its form before it raises `OnClick`. It starts as `scSystemMenu`.
 class TSysBtn : public TQuickBtn {
 public:
     explicit TSysBtn(TComponent* owner);
