@@ -1,0 +1,122 @@
+#include "platform/ui/window_class.h"
+#include "vsthost/hosting.h"
+
+namespace {
+
+/// Answers a key with its code, so that a test can tell who got it.
+LRESULT CALLBACK OwnerWindowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return msg == WM_KEYDOWN ? static_cast<LRESULT>(wParam) : DefWindowProcW(window, msg, wParam, lParam);
+}
+
+class Editor : public THosting {
+protected:
+    Editor() {
+        Script.Flags |= effFlagsHasEditor;
+        NeedWindowClass(L"Owner", OwnerWindowProcedure, 0);
+        Window = CreateWindowW(L"Owner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, ThisModule(),
+                               nullptr);
+    }
+    ~Editor() override { DestroyWindow(Window); }
+
+    TBaseAudioPluginEditor& Open() {
+        if (!Plugin) Load();
+        Plugin->GetEditor(0)->Open(Window, 10, 20);
+        return *Plugin->GetEditor(0);
+    }
+
+    TRect PanelBounds() const {
+        RECT bounds{};
+        GetWindowRect(Plugin->GetEditor(0)->GetWindowHandle(), &bounds);
+        return AsRect(bounds);
+    }
+
+    HWND Window;
+};
+
+TEST_F(Editor, OpensInAPanelOfItsSizeAndClosesBeforeThePlugin) {
+    Open();
+    const HWND panel = Open().GetWindowHandle();
+    EXPECT_EQ(GetParent(Script.EditorWindow), panel);
+    EXPECT_EQ(GetParent(panel), Window);
+    EXPECT_TRUE(IsWindowVisible(Script.EditorWindow));
+    EXPECT_EQ(PanelBounds(), (TRect{10, 20, 210, 120}));
+
+    Plugin.reset();
+    EXPECT_FALSE(IsWindow(panel));
+    EXPECT_EQ(TakeCalls({effEditOpen, effEditClose, effClose}),
+              (TCalls{{effEditOpen}, {effEditClose}, {effEditOpen}, {effEditClose}, {effClose}}));
+}
+
+TEST_F(Editor, WithoutASizeIsClosedAgain) {
+    Script.EditorRect = {};
+    const TBaseAudioPluginEditor& editor = Open();
+    EXPECT_FALSE(editor.IsOpen() || editor.HasEditor() || editor.GetWindowHandle());
+    EXPECT_EQ(TakeCalls({effEditOpen, effEditClose}), (TCalls{{effEditOpen}, {effEditClose}}));
+}
+
+TEST_F(Editor, AsksForARefusedSizeUntilItIsGranted) {
+    Open();
+    Owner.GrantsSizes = false;
+    Script.EditorRect = {0, 0, 150, 300};
+    EXPECT_EQ(Script.AskHost(audioMasterSizeWindow, 300, 150), 1);
+    Script.AskHost(audioMasterIdle);
+    EXPECT_EQ(PanelBounds().Width(), 200);
+    Owner.GrantsSizes = true;
+    Plugin->EditIdle();
+    Plugin->EditIdle();
+    EXPECT_EQ(PanelBounds(), (TRect{10, 20, 310, 170}));
+    EXPECT_EQ(Owner.SizesAsked, std::vector(3, TSize{300, 150}));
+}
+
+TEST_F(Editor, IsScaledOnceAndMeasuredAgainOnlyAfterAForeignResize) {
+    Owner.Metrics.SetPPI(192, 192);
+    Script.Answers[effCanDo] = 1;
+    Load().SetOption(poScaleEditor, true);
+    EXPECT_EQ(TakeCalls({effVendorSpecific}).at(0), (TCall{effVendorSpecific, FourCC("PreS"), FourCC("AeCs"), 2}));
+
+    const HWND panel = Open().GetWindowHandle();
+    Script.EditorRect.right = 250;
+    Plugin->EditIdle();
+    EXPECT_EQ(PanelBounds().Width(), 400);
+    SetWindowPos(panel, nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER);
+    Plugin->EditIdle();
+    EXPECT_EQ(PanelBounds(), (TRect{10, 20, 510, 220}));
+}
+
+TEST_F(Editor, GetsKeysAndTheWheel) {
+    Script.Answers[effEditKeyDown] = 1;
+    EXPECT_FALSE(Load().KeyDown('A'));
+    const HWND panel = Open().GetWindowHandle();
+    Script.Calls.clear();
+
+    BYTE keys[256]{};
+    SetKeyboardState(keys);
+    EXPECT_TRUE(Plugin->KeyDown('A'));
+    keys[VK_SHIFT] = keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    EXPECT_FALSE(Plugin->KeyUp(VK_F5));
+    keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    Plugin->MouseWheel(-60);
+    EXPECT_EQ(Script.Calls, (TCalls{{effEditKeyDown, 97},
+                                    {effEditKeyUp, VK_F5, 44, 9},
+                                    {effVendorSpecific, FourCC("stCA"), FourCC("Whee"), -0.5f}}));
+
+    for (const int key : {VK_SPACE, VK_TAB, VK_LEFT}) EXPECT_EQ(SendMessageW(panel, WM_KEYDOWN, key, 0), key);
+}
+
+TEST_F(Editor, IdlesWithoutRecursionAndGivesTheKeyboardBackWhenAsked) {
+    Open();
+    Script.OnCall = [this](const TCall& call, void*) {
+        if (call.Opcode == effEditIdle) Script.AskHost(audioMasterIdle);
+    };
+    for (const bool giveBack : {false, true}) {
+        Plugin->SetOption(poReturnFocus, giveBack);
+        SetFocus(Script.EditorWindow);
+        for (int i = 0; i < 10; ++i) Plugin->EditIdle();
+        EXPECT_EQ(GetFocus(), giveBack ? Window : Script.EditorWindow);
+        EXPECT_EQ(TakeCalls({effEditIdle}).size(), 10u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "support/scratch_folder.h"
+#include "vsthost/guards/api_hook.h"
+#include "vsthost/hosting.h"
+
+namespace {
+
+using Loading = THosting;
+using TEntry = TFixtureScript::TEntry;
+
+void ExpectHarmless(TVSTPlugin& plugin) {
+    float sample = 0.5f;
+    float* channels[] = {&sample, &sample};
+    TMemoryStream stream;
+    plugin.SetActive(true);
+    plugin.SetTempo(120);
+    plugin.SetParamValue(0, 1);
+    plugin.SetProgram(0);
+    plugin.NoteOn(60, 100, 0, false, 0);
+    plugin.Process(channels, channels, 1);
+    plugin.EditIdle();
+    plugin.SaveCubasePreset(stream, true);
+    plugin.SaveRestoreState(stream, true);
+    plugin.LoadCubasePreset(stream);
+    plugin.LoadVstPreset(stream);
+    EXPECT_FALSE(plugin.Opened());
+    EXPECT_EQ(sample, 0.5f);
+    EXPECT_EQ(stream.Size(), 0);
+    EXPECT_EQ(plugin.GetUniqueId(), 0);
+    EXPECT_EQ(plugin.GetCategoryText() + plugin.GetVersionText() + plugin.GetParamDisplay(0), L"");
+}
+
+TEST_F(Loading, TheEngineOpensWithTheExactLog) {
+    TVSTPlugin& engine = Load({.FileName = EnginePath(), .UniqueId = FourCC("Want")});
+    ASSERT_TRUE(engine.Opened());
+    EXPECT_EQ(engine.NumParams(), 17);
+    EXPECT_EQ(engine.GetParamName(2), L"LFO Speed");
+    EXPECT_EQ(engine.GetVersionText(), L"2.4");
+    EXPECT_TRUE(engine.IsSamePlugin({.Kind = 4, .FileName = UpperCase(EnginePath()), .UniqueId = FourCC("Want")}));
+    Plugin.reset();
+
+    const std::string file = ToUtf8(EnginePath());
+    EXPECT_EQ(Owner.Lines,
+              (TLines{"Create VST plugin: file=\"" + file + "\" id=Want", "loading dll", "  filename=" + file,
+                      "dll loaded", "found main function", "dll path: " + file.substr(0, file.rfind('\\') + 1),
+                      "Call main", "a", "b", "c", "Finished (call main)", "reached finally", "Finished (Create)",
+                      "TVSTPlugin.Destroy", "Finished (VSTPlugin.Destroy)"}));
+    EXPECT_EQ(GetModuleHandleW(L"engine_x64.dll"), nullptr);
+}
+
+TEST_F(Loading, EachFailureLeavesAHarmlessObject) {
+    const TScratchFolder folder;
+    TBytes forAnotherProcessor = ReadFileBytes(FixturePath());
+    forAnotherProcessor.at(forAnotherProcessor.at(0x3C) + 5) = 0x12;
+    const std::wstring notAPlugin = Staged(L"Shared\\qndsp_x64.dll");
+
+    struct TCase {
+        std::wstring File;
+        TLines LastLines;
+        TEntry Entry = TEntry::Works;
+        const char* EntryName = nullptr;
+        int RaisesAt = TFixtureScript::kNever;
+    };
+    const TLines noEffect{"b", "c", "Finished (call main)", "Finished (no effect)", "reached finally"};
+    const TCase cases[] = {
+        {folder.Path(L"missing.dll"), {"Finished (Create)"}},
+        {folder.Write(L"empty.dll"), {"Finished (Create)"}},
+        {notAPlugin, {"Finished (Create)"}},
+        {folder.Write(L"foreign.dll", forAnotherProcessor),
+         {"Failed to load plugin dll (handle=0)", "reached finally", "Finished (Create)"}},
+        {notAPlugin,
+         {"dll loaded", "Finished (failed to find import function)", "reached finally"},
+         TEntry::Works,
+         "psola_createinstance"},
+        {{},
+         {"main() crashed - EXCEPTION: scripted", "c", "Finished (call main)", "Finished (no effect)",
+          "reached finally"},
+         TEntry::Raises},
+        {{}, noEffect, TEntry::GivesNull},
+        {{}, noEffect, TEntry::GivesNoMagic},
+        {{}, {"EXCEPTION: scripted", "reached finally", "Finished (Create)"}, TEntry::Works, nullptr, effOpen},
+        {{},
+         {"reached finally", "EXCEPTION: scripted", "Finished (Create)"},
+         TEntry::Works,
+         nullptr,
+         effGetVendorString},
+    };
+    for (const TCase& failure : cases) {
+        SCOPED_TRACE(&failure - cases);
+        Script.Entry = failure.Entry;
+        Script.RaisesAt = failure.RaisesAt;
+        TVSTPlugin& plugin = Load({.FileName = failure.File}, failure.EntryName);
+        ASSERT_GT(Owner.Lines.size(), failure.LastLines.size());
+        EXPECT_EQ(TLines(Owner.Lines.end() - failure.LastLines.size(), Owner.Lines.end()), failure.LastLines);
+        ExpectHarmless(plugin);
+        Plugin.reset();
+        ASSERT_NE(GetModuleHandleW(L"fixture_plugin.dll"), nullptr) << "freed once too often";
+    }
+}
+
+TEST_F(Loading, RateAndBlockSizeComeBeforeAndAfterOpeningAndTheEndIsOrderly) {
+    Load();
+    Plugin.reset();
+    const TCall rate{effSetSampleRate, 0, 44100, 44100};
+    const TCall size{effSetBlockSize, 0, 512};
+    EXPECT_EQ(TakeCalls({effSetSampleRate, effSetBlockSize, effOpen, effMainsChanged, effClose}),
+              (TCalls{rate, size, {effOpen}, rate, size, {effMainsChanged, 0, 1}, {effMainsChanged}, {effClose}}));
+}
+
+TEST_F(Loading, TheEntryAskedForComesBeforeTheUsualOnes) {
+    Load({}, "SideDoor");
+    EXPECT_EQ(Script.EntryUsed, "SideDoor");
+    Load({}, "sidedoor");
+    EXPECT_EQ(Script.EntryUsed, "MaIn");
+}
+
+TEST_F(Loading, APluginIsDescribedByWhatItTells) {
+    Script.Flags |= effFlagsIsSynth;
+    Script.Texts = {{effGetEffectName, "Own name"}, {effGetVendorString, "Maker"}};
+    TVSTPlugin& plugin = Load();
+    EXPECT_EQ(plugin.PluginName(), L"Own name");
+    EXPECT_EQ(plugin.VendorName(), L"Maker");
+    for (const auto& [category, text] : {std::pair{0, L"Synth"}, {6, L"Room FX"}, {11, L"Generator"}, {12, L"Synth"}}) {
+        Script.Answers[effGetPlugCategory] = category;
+        EXPECT_EQ(plugin.GetCategoryText(), text);
+    }
+    for (const auto& [version, text] : {std::pair{0, L"1.0"}, {2, L"2.0"}, {2401, L"2.4.0.1"}, {2410, L"2.4.1"}}) {
+        Script.Answers[effGetVstVersion] = version;
+        EXPECT_EQ(plugin.GetVersionText(), text);
+    }
+
+    const TScratchFolder folder;
+    const std::wstring nameless = folder.Write(L"Plumo soft clipper.dll", ReadFileBytes(FixturePath()));
+    EXPECT_EQ(TVSTPlugin(nullptr, {.FileName = nameless}, {}).PluginName(), L"Plumo Soft Clipper");
+}
+
+TEST_F(Loading, AShellListsItsPluginsOrMakesTheOneAskedFor) {
+    Script.Answers[effGetPlugCategory] = kPlugCategShell;
+    Script.ShellNames = {"Gate", "Delay"};
+    TShellPluginInfoList known;
+    known.Assign(&Load().ShellList());
+    ASSERT_EQ(known.Count(), 2);
+    EXPECT_EQ(known.Items(0)->Name, L"Delay");
+    EXPECT_EQ(known.Items(0)->Id, 2);
+
+    TVSTPlugin& gate = Load({.Flags = pifUseUniqueId | pifHasShellList, .ShellList = &known, .UniqueId = 1});
+    EXPECT_EQ(Script.IdAskedFor, 1);
+    EXPECT_EQ(gate.GetUniqueId(), 1);
+    EXPECT_EQ(gate.ShellList().Count(), 2);
+    EXPECT_EQ(gate.Info().ShellList, nullptr);
+}
+
+TEST_F(Loading, AGuardedLibraryShowsNoBoxAndKeepsTheErrorMode) {
+    // A hook finds its slot only while that still holds the real function.
+    const auto isUnpatched = [this] { return TApiHook("User32.dll", "MessageBoxW", Library.get()).Hook(&Script); };
+    Load({.Flags = pifGuardDll});
+    ASSERT_FALSE(isUnpatched());
+    EXPECT_EQ(Script.Misbehave(), 0);
+    EXPECT_TRUE(GetErrorMode() & SEM_NOGPFAULTERRORBOX);
+    Plugin.reset();
+    EXPECT_TRUE(isUnpatched());
+}
+
+TEST_F(Loading, AGuardedProcessThatCrashesEndsAsAFailure) {
+    const auto crash = [this] {
+        Load({.Flags = pifGuardDll});
+        const ULONG_PTR readOfAddressZero[] = {0, 0};
+        RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 2, readOfAddressZero);
+    };
+    EXPECT_EXIT(crash(), testing::ExitedWithCode(static_cast<int>(EXCEPTION_ACCESS_VIOLATION)), "");
+}
+
+}  // namespace

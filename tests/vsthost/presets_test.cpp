@@ -1,0 +1,213 @@
+#include "platform/ui/message_box.h"
+#include "vsthost/bytes.h"
+#include "vsthost/hosting.h"
+
+namespace {
+
+class Presets : public THosting {
+protected:
+    TBytes SavePreset(bool singleProgram) {
+        TMemoryStream stream;
+        Plugin->SaveCubasePreset(stream, singleProgram);
+        return {stream.Bytes().begin(), stream.Bytes().end()};
+    }
+    void LoadPreset(const TBytes& bytes) {
+        TMemoryStream stream(bytes);
+        Plugin->LoadCubasePreset(stream);
+    }
+    TBytes SaveState() {
+        TMemoryStream stream;
+        Plugin->SaveRestoreState(stream, true);
+        return {stream.Bytes().begin(), stream.Bytes().end()};
+    }
+    /// Answers where that leaves the stream.
+    std::int64_t RestoreState(const TBytes& bytes) {
+        TMemoryStream stream(bytes);
+        Plugin->SaveRestoreState(stream, false);
+        return stream.Position();
+    }
+    void Scramble() {
+        for (TFixtureProgram& program : Script.Programs) program = {"?", {0, 0}};
+        Script.Chunks[0] = Script.Chunks[1] = "?";
+    }
+
+    const std::vector<TFixtureProgram> Factory = Script.Programs;
+};
+using State = Presets;
+
+TEST_F(Presets, TheEnginesProgramBankAndStateComeBack) {
+    TVSTPlugin& engine = Load({.FileName = EnginePath()});
+    for (int i = 0; i < 17; ++i) engine.SetParamValue(i, i / 16.0f);
+    const std::vector<float> values = engine.Effect().GetParameters();
+    const TBytes program = SavePreset(true);
+    const TBytes bank = SavePreset(false);
+    const TBytes state = SaveState();
+    EXPECT_EQ(program.size(), 124u);
+    EXPECT_EQ(bank.size(), 156u + 124u);
+    EXPECT_EQ(state.size(), 122u);
+
+    for (const TBytes* saved : {&program, &bank, &state}) {
+        Load({.FileName = EnginePath()});
+        saved == &state ? void(RestoreState(state)) : LoadPreset(*saved);
+        EXPECT_EQ(Plugin->Effect().GetParameters(), values);
+    }
+    EXPECT_EQ(Owner.Shown, TLines{});
+}
+
+TEST_F(Presets, ABankFillsTheProgramsThatThePluginHas) {
+    Load().SetProgram(1);
+    const TBytes bank = SavePreset(false);
+    const TBytes withOneTooMany = BytesOf(bank, SavePreset(true));
+    Scramble();
+    LoadPreset(withOneTooMany);
+    EXPECT_EQ(Script.Programs, Factory);
+    EXPECT_EQ(Script.Program, 1);
+}
+
+TEST_F(Presets, ChunksGoToTheirOwnScope) {
+    Script.Flags |= effFlagsProgramChunks;
+    Load();
+    const TBytes program = SavePreset(true);
+    const TBytes bank = SavePreset(false);
+    Scramble();
+    LoadPreset(program);
+    EXPECT_EQ(Script.Chunks[0] + Script.Chunks[1], "?program");
+    LoadPreset({bank.begin(), bank.end() - 1});
+    EXPECT_EQ(Script.Chunks[0], "ban");
+
+    Script.Effect.flags = 0;
+    LoadPreset(bank);
+    EXPECT_EQ(Script.Chunks[0], "ban");
+    EXPECT_EQ(Owner.Shown, TLines{"^eThis preset is not for this plugin"});
+}
+
+TEST_F(Presets, AForeignIdChangesNothingAndAMissingOneIsAskedAbout) {
+    Load();
+    int answer = 0;
+    auto box = [&answer](const TMessageBoxRequest& request) { return request.Flags == 36 ? answer : 0; };
+    RunMessageBox.Replace(Bind(box));
+    for (const auto& [id, button, isLoaded] : {std::tuple{5, IDYES, false}, {0, IDNO, false}, {0, IDYES, true}}) {
+        answer = button;
+        LoadPreset(BytesOf("CcnK", 0, "FxCk", Big(1), id, 0, Big(3), Field("New", 28), 0, 0, 0));
+        EXPECT_EQ(Script.Programs[0], (isLoaded ? TFixtureProgram{"New", {0, 0}} : Factory[0]));
+    }
+    RunMessageBox.Replace({});
+    EXPECT_EQ(Owner.Shown.size(), 2u);
+}
+
+TEST_F(Presets, AVst3PresetIsTakenOnlyUnderThePluginsClassId) {
+    Script.Texts[effGetEffectName] = "Chorus";
+    const auto bankAfter = [this](const char* classId, const char* state) {
+        TMemoryStream stream(VstPreset(classId, state));
+        Load().LoadVstPreset(stream);
+        return Script.Chunks[0];
+    };
+    EXPECT_EQ(bankAfter("5653544769787463686F727573000000", "foreign"), "bank");
+    EXPECT_EQ(bankAfter("5653544669787463686F727573000000", "derived"), "derived");
+
+    Script.Answers[effVendorSpecific] = 1;
+    Script.OnCall = [](const TCall& call, void* ptr) {
+        if (call.Value == FourCC("FUID")) *static_cast<TUID*>(ptr) = {4, 3, 2, 1, 6, 5, 8, 7};
+    };
+    EXPECT_EQ(bankAfter("01020304050607080000000000000000", "told"), "told");
+    EXPECT_EQ(Plugin->Info().ClassId[0], 4);
+}
+
+TEST_F(State, OfABankRestoresEveryProgramAndTheOptions) {
+    Load().SetOption(poBankMode, true);
+    Plugin->SetOption(poCyclePositions, false);
+    Plugin->SetProgram(1);
+    const TBytes state = SaveState();
+    EXPECT_EQ(state, BytesOf(-9, std::uint8_t{7}, -2, std::int64_t{0}, 1, 6, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 3,
+                             Field("One", 25), Field("Two", 25), Field("Three", 25)));
+
+    Scramble();
+    Load();
+    EXPECT_EQ(RestoreState(BytesOf(state, "the owner's own data")), std::ssize(state));
+    EXPECT_EQ(Script.Programs, Factory);
+    EXPECT_EQ(Script.Program, 1);
+    EXPECT_TRUE(Plugin->GetOption(poBankMode));
+    EXPECT_FALSE(Plugin->GetOption(poCyclePositions));
+}
+
+TEST_F(State, OfOneProgramGoesToThatProgramOrElseTheFirst) {
+    Load();
+    for (const auto& [stored, used] : {std::pair{2, 2}, {3, 0}, {-1, 0}}) {
+        Scramble();
+        RestoreState(BytesOf(-9, std::uint8_t{0}, 0, stored, 3, 0.7f, 0.8f, 0.9f, 1, Field("Solo", 25)));
+        EXPECT_EQ(Script.Program, used);
+        EXPECT_EQ(Script.Programs[used], (TFixtureProgram{"Solo", {0.7f, 0.8f}}));
+        EXPECT_EQ(Plugin->GetProgramName(used), L"Solo");
+    }
+}
+
+TEST_F(State, OfAChunkPostponesDisplayUpdates) {
+    Script.Flags |= effFlagsProgramChunks;
+    Load().SetProgram(2);
+    Script.OnCall = [this](const TCall& call, void*) {
+        if ((call.Opcode != effGetChunk && call.Opcode != effSetChunk) || call.Index != 0) return;
+        const int before = Owner.DisplayUpdates;
+        Script.AskHost(audioMasterUpdateDisplay);
+        Script.AskHost(audioMasterUpdateDisplay);
+        EXPECT_EQ(Owner.DisplayUpdates, before);
+    };
+    const TBytes state = SaveState();
+    EXPECT_EQ(state, BytesOf(-9, std::uint8_t{12}, -2, std::int64_t{4}, 2, "bank"));
+    EXPECT_EQ(Owner.DisplayUpdates, 1);
+    Scramble();
+    RestoreState(state);
+    EXPECT_EQ(Script.Chunks[0], "bank");
+    EXPECT_EQ(Owner.DisplayUpdates, 2);
+}
+
+TEST_F(State, ThatIsEmptyUnknownOrCutChangesNothing) {
+    Load().SetProgram(2);
+    const TBytes whole = SaveState();
+    Plugin->SetProgram(1);
+    RestoreState(BytesOf(123456));
+    EXPECT_EQ(Owner.Lines.back(), "Finished (early)");
+    RestoreState(BytesOf(-10, whole));
+    EXPECT_EQ(Owner.Shown, TLines{});
+
+    const std::size_t untilTheOptionalNames = whole.size() - 29;
+    for (std::size_t size = 0; size < untilTheOptionalNames; ++size)
+        RestoreState({whole.begin(), whole.begin() + size});
+    EXPECT_EQ(Owner.Shown,
+              TLines(untilTheOptionalNames,
+                     "Error|An error occurred reading the state of the plugin \"fixture_plugin\".\r\nThe project may "
+                     "still work, but might be unstable. We suggest you revert to a backup of your project."));
+    EXPECT_EQ(Owner.Lines.back(), "Finished (RESTORE)");
+    EXPECT_EQ(Script.Programs, Factory);
+    EXPECT_EQ(Script.Program, 1);
+}
+
+TEST_F(State, APluginThatRaisesIsReportedAndLeftWorking) {
+    Script.Flags |= effFlagsProgramChunks;
+    Load().SetProgram(1);
+    const TBytes state = SaveState();
+    Script.RaisesAt = effGetChunk;
+    EXPECT_EQ(SaveState().size(), 5u);
+    Script.RaisesAt = effSetChunk;
+    RestoreState(state);
+    Script.RaisesAt = TFixtureScript::kSetParameter;
+    RestoreState(BytesOf(1, 0.5f));
+
+    ASSERT_EQ(Owner.Shown.size(), 3u);
+    EXPECT_TRUE(Owner.Shown[0].starts_with("Error|There was an error retrieving the settings"));
+    EXPECT_TRUE(Owner.Shown[1].ends_with("\r\nThe settings have not been loaded."));
+    EXPECT_NE(Owner.Shown[2].find("not loaded.\r\nYou are advised to restart Morvane."), std::string::npos);
+    EXPECT_EQ(Script.Program, 1);
+    EXPECT_FALSE(Plugin->GetOption(poBankMode));
+    Script.AskHost(audioMasterUpdateDisplay);
+    EXPECT_EQ(Owner.DisplayUpdates, 1);
+}
+
+TEST_F(State, NoDamageLeadsThePluginOutOfItsProgramsOrParameters) {
+    Load().SetOption(poBankMode, true);
+    const TBytes bank = SavePreset(false);
+    ForEachDamage(SaveState(), [this](const TBytes& bytes) { RestoreState(bytes); });
+    ForEachDamage(bank, [this](const TBytes& bytes) { EXPECT_NO_THROW(LoadPreset(bytes)); });
+    for (const std::string& text : Owner.Shown) EXPECT_FALSE(text.starts_with("Error|There was an error loading"));
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "support/allocations/allocation_counter.h"
+#include "vsthost/hosting.h"
+
+namespace {
+
+class Processing : public THosting {
+protected:
+    /// One frame into buffers that hold something already.
+    float ProcessFrame() {
+        float input = 0.25f;
+        float left = 9;
+        float right = 9;
+        float* inputs[] = {&input, &input};
+        float* outputs[] = {&left, &right};
+        Plugin->Process(inputs, outputs, 1);
+        return right;
+    }
+};
+
+TEST_F(Processing, OutputsHoldOnlyTheResult) {
+    for (const int flags : {int{effFlagsCanReplacing}, 0}) {
+        Script.Flags = flags;
+        Load();
+        EXPECT_EQ(ProcessFrame(), 0.5f);
+    }
+}
+
+TEST_F(Processing, TheEngineSoundsAndAsksTheTimeWithoutOurAllocating) {
+    TVSTPlugin& engine = Load({.FileName = EnginePath()});
+    engine.SetParamValue(12, 0.5f);
+    EXPECT_EQ(engine.GetParamDisplay(12), L"6.00");
+    EXPECT_EQ(engine.GetParamDisplay(17), L"");
+
+    const size_t allocations = AllocationCount();
+    engine.NoteOn(60, 100, 0, false, 0);
+    const float sample = ProcessFrame();
+    EXPECT_EQ(AllocationCount(), allocations);
+    EXPECT_TRUE(sample > 0 && sample < 1) << sample;
+    EXPECT_TRUE(Owner.TimeRequest.Has(trPosition));
+}
+
+TEST_F(Processing, NotesArriveDetunedOnceAndInOrder) {
+    TVSTPlugin& plugin = Load();
+    plugin.NoteOn(60.6f, 100, 2, true, 5);
+    plugin.NoteOff(60.25f, 64, 2, false, 6);
+    plugin.NoteOn(130.4f, 1, 0, false, 7);
+    plugin.SendMidi(0x7F07B0, 8);
+    ProcessFrame();
+    ProcessFrame();
+
+    std::vector<std::vector<int>> heard;
+    for (const VstMidiEvent& e : Script.Events) {
+        heard.push_back(
+            {e.midiData[0], e.midiData[1], e.midiData[2], e.detune, e.noteOffVelocity, e.flags, e.deltaFrames});
+        EXPECT_EQ(e.byteSize, 24);
+    }
+    EXPECT_EQ(heard, (std::vector<std::vector<int>>{{0x92, 61, 100, -40, 0, 1, 5},
+                                                    {0x82, 60, 64, 25, 64, 0, 6},
+                                                    {0x90, 127, 1, 40, 0, 0, 7},
+                                                    {0xB0, 7, 127, 0, 0, 0, 8}}));
+
+    Script.Events.clear();
+    for (int i = 0; i < 3000; ++i) plugin.SendMidi(0xF8, i);
+    ProcessFrame();
+    ASSERT_EQ(Script.Events.size(), 3000u);
+    EXPECT_EQ(Script.Events.back().deltaFrames, 2999);
+}
+
+TEST_F(Processing, APluginThatRefusesMidiGetsNoneUnlessForced) {
+    Script.Answers[effCanDo] = -1;
+    TVSTPlugin& plugin = Load();
+    for (const bool force : {false, true}) {
+        plugin.ForceMidi = force;
+        plugin.Refresh(true);
+        plugin.NoteOn(60, 100, 0, false, 0);
+        ProcessFrame();
+        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), force ? 1u : 0u);
+    }
+}
+
+TEST_F(Processing, TimingReachesThePluginWhileItIsSuspended) {
+    TVSTPlugin& plugin = Load();
+    plugin.SetTimeSignature(4, 4, 96);
+    EXPECT_EQ(plugin.SamplesPerTick(), 196.875);
+    Script.Calls.clear();
+    plugin.SetTempo(140);
+    plugin.SetTempo(0);
+    plugin.SetSampleRate(48000);
+    plugin.SetActive(false);
+    plugin.Reset();
+    plugin.SetBlockSize(32);
+    EXPECT_EQ(Script.Calls, (TCalls{{0x10000, 0, 4725, 140},
+                                    {0x10000},
+                                    {effMainsChanged},
+                                    {effSetSampleRate, 0, 48000, 48000},
+                                    {effMainsChanged, 0, 1},
+                                    {effMainsChanged},
+                                    {effSetBlockSize, 0, 32}}));
+
+    Script.RaisesAt = effMainsChanged;
+    plugin.SetActive(true);
+    EXPECT_EQ(Owner.Lines.back(), "EXCEPTION in TVSTPlugin.SetActive: scripted");
+}
+
+TEST_F(Processing, ChannelsAreJoinedIntoPins) {
+    constexpr int kStereo = kVstPinIsActive | kVstPinIsStereo;
+    Script.Channels = 5;
+    Script.InputPins = {{"L", kStereo}, {"R", kStereo}, {"Side", kStereo}, {"Side", kStereo}, {"Key", 0}};
+    TVSTPlugin& plugin = Load();
+    EXPECT_EQ(plugin.Pins(psInput),
+              (std::vector<TPinInfo>{{"L / R", pkStereo}, {"Side", pkStereo}, {"Key", pkMono, false}}));
+    EXPECT_EQ(plugin.Pins(psOutput), (std::vector<TPinInfo>{{"", pkStereo}, {"", pkStereo}, {"", pkMono}}));
+
+    plugin.SetPinState(psInput, 0, false);
+    plugin.UpdateInfo();
+    EXPECT_FALSE(plugin.PinState(psInput, 0));
+    EXPECT_TRUE(plugin.PinState(psInput, 1));
+}
+
+using Programs = THosting;
+
+TEST_F(Programs, KeepTheirEditsAndNewNamesOnlyInBankMode) {
+    TVSTPlugin& plugin = Load();
+    std::int32_t all = 0;
+    std::int32_t set = 0;
+    plugin.GetOptions(all, set);
+    EXPECT_EQ(set, 774);
+
+    for (const bool bankMode : {false, true}) {
+        plugin.SetOptions(1 << poBankMode, bankMode ? all : 0);
+        plugin.SetProgram(0);
+        plugin.SetParamValue(1, 0.9f);
+        std::wstring name = L"Mine";
+        plugin.SetProgramName(0, name, false);
+        plugin.SetProgram(1);
+        plugin.SetProgram(3);
+        plugin.SetProgram(-1);
+        EXPECT_EQ(Script.Program, 1);
+        EXPECT_EQ(name, bankMode ? L"Mine" : L"One");
+        EXPECT_EQ(Script.Programs[0], (TFixtureProgram{ToUtf8(name), {0.1f, bankMode ? 0.9f : 0.2f}}));
+    }
+}
+
+TEST_F(Programs, AreNamedBySwitchingAndAlwaysSwitchedBack) {
+    TVSTPlugin& plugin = Load();
+    EXPECT_EQ(plugin.GetProgramName(2), L"Three");
+    EXPECT_EQ(plugin.GetProgramName(3), L"");
+    Script.RaisesAt = effGetProgramName;
+    Script.Calls.clear();
+    EXPECT_EQ(plugin.GetProgramName(1), L"");
+    EXPECT_EQ(TakeCalls({effBeginSetProgram, effSetProgram, effEndSetProgram}),
+              (TCalls{{effBeginSetProgram}, {effSetProgram, 0, 1}, {effSetProgram}, {effEndSetProgram}}));
+}
+
+TEST_F(Programs, AStoredBackupComesBackAsAChunk) {
+    Script.Flags |= effFlagsProgramChunks;
+    TVSTPlugin& plugin = Load();
+    plugin.StoreProgramBackup();
+    Script.Chunks[1] = "edited";
+    plugin.RecallProgramBackup();
+    EXPECT_EQ(Script.Chunks[1], "program");
+    EXPECT_TRUE(plugin.GetOption(poBackupStored));
+}
+
+TEST_F(Programs, OfAnOldPluginAreReadOnceAndSentAgainWhenChosen) {
+    Script.Answers[effGetVstVersion] = 0;
+    Script.Texts[effGetParamName] = "Cutoff";
+    TVSTPlugin& plugin = Load();
+    Script.Calls.clear();
+    EXPECT_EQ(plugin.GetProgramName(2), L"Three");
+    EXPECT_EQ(plugin.GetParamName(1), L"Cutoff");
+    EXPECT_EQ(TakeCalls({effSetProgram, effGetParamName}), TCalls{});
+
+    plugin.SetOption(poBankMode, true);
+    plugin.SetParamValue(0, 1);
+    plugin.SetProgram(0);
+    EXPECT_EQ(plugin.GetParamValue(0), 0.1f);
+}
+
+}  // namespace
