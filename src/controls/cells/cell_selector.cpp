@@ -197,12 +197,9 @@ TPaintBoxSelector::TPaintBoxSelector(TComponent* owner) : TNoPaintSelector(owner
 
 void TPaintBoxSelector::Paint() {
     if (!CanvasDIB() && !Canvas().Handle()) return;
-    OnPaint.Fire(this);
-    if (!OnPaintCell) return;
-
-    const auto paintCell = [this](int cell) { OnPaintCell(this, cell, CellLevel(cell), GetCellRect(cell)); };
+    PaintBackground();
     for (int cell = Min(); cell <= Max(); ++cell) {
-        if (cell != FValue) paintCell(cell);
+        if (cell != FValue) PaintCell(cell);
     }
-    paintCell(FValue);
+    PaintCell(FValue);
 }

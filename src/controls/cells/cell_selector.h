@@ -101,4 +101,8 @@ public:
     TOnPaintCell_PaintBoxSelector OnPaintCell;
 
     void Paint() override;
+
+protected:
+    virtual void PaintBackground() { OnPaint.Fire(this); }
+    virtual void PaintCell(int cell) { OnPaintCell.Fire(this, cell, CellLevel(cell), GetCellRect(cell)); }
 };
