@@ -13,8 +13,8 @@ public:
     void SetChecked(bool checked) { SetDown(checked); }
 };
 
-/// A check box whose mark is a drawn lamp, which fades with the button's effect, if it has one. It starts transparent. Its
-/// `ExtraColor` is the lamp's `RingColor`. Setting the lamp's properties repaints nothing.
+/// A check box whose mark is a drawn lamp, which fades with the button's effect, if it has one. It starts transparent.
+/// Its `ExtraColor` is the lamp's `RingColor`. Setting the lamp's properties repaints nothing.
 class TVectorCheckBox : public TQuickCheckBox {
 public:
     explicit TVectorCheckBox(TComponent* owner);

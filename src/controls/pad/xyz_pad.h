@@ -10,9 +10,9 @@
 enum TQuickXYZBackStyle : std::uint8_t { QXYZBS_Default, QXYZBS_None, QXYZBS_Lines };
 
 enum TQuickXYZOption : std::uint8_t {
-    qxyzFingertip = 1 << 0,     ///< a finger covers the range in a short stroke
-    qxyzAbsolute = 1 << 1,      ///< the left button and a finger make the cursor jump, instead of the right button
-    qxyzCrossHair = 1 << 2,     ///< lines through the resting cursor
+    qxyzFingertip = 1 << 0,  ///< a finger covers the range in a short stroke
+    qxyzAbsolute = 1 << 1,   ///< the left button and a finger make the cursor jump, instead of the right button
+    qxyzCrossHair = 1 << 2,  ///< lines through the resting cursor
     qxyzNoRightClick = 1 << 3,
 };
 FLAG_SET(TQuickXYZOptions, TQuickXYZOption);

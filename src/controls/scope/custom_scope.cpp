@@ -95,8 +95,8 @@ void TCustomWAVScope::DrawRegion(TDIB& target, const TRect& rect, const TWAVRegi
 
 void TCustomWAVScope::DrawMarkerLine(TDIB& target, const TRect& rect, int x, int direction, TPixelColor color) const {
     target.FillRectAlpha(ColumnOf(rect, x), color);
-    const int size =
-        std::clamp(rect.Height() / kFlagsPerHeight, Metrics().ScaleInt(kSmallestFlag), Metrics().ScaleInt(kLargestFlag));
+    const int size = std::clamp(rect.Height() / kFlagsPerHeight, Metrics().ScaleInt(kSmallestFlag),
+                                Metrics().ScaleInt(kLargestFlag));
     for (int step = 0; step < size; ++step) {
         const int column = x + direction * (step + 1);
         target.FillRectAlpha({column, rect.Top + step, column + 1, rect.Top + 2 * size - 1 - step}, color);

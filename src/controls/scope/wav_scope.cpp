@@ -69,7 +69,8 @@ void THQWAVScope::SetWeightingCurve(int count, const TAxisScale* axis) {
     FAxis = axis;
     if (!axis) return BuildBinMap(count, nullptr);
     std::vector<double> positions;
-    for (int i = 0; i < count; ++i) positions.push_back(AxisPositionToValue(*axis, EvenPosition(i, count)) / axis->High);
+    for (int i = 0; i < count; ++i)
+        positions.push_back(AxisPositionToValue(*axis, EvenPosition(i, count)) / axis->High);
     BuildBinMap(count, positions.data());
 }
 

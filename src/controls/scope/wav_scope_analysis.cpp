@@ -37,7 +37,8 @@ void THQWAVScope::AnalyzeSamples(int first, int last, int step, float* out, int 
 
     const int64_t frames = int64_t{last} - first + 1, length = GetFFTLength();
     const int windows = std::clamp(Round(3.0 * frames / length - 2), 1, MostWindows());
-    const double spacing = windows > 1 ? std::min(double(frames - length) / (windows - 1), double(frames) / windows) : 0;
+    const double spacing =
+        windows > 1 ? std::min(double(frames - length) / (windows - 1), double(frames) / windows) : 0;
     FOffsets.resize(windows);
     for (int k = 0; k < windows; ++k) FOffsets[k] = Round64(spacing * k - spacing * (windows - 1) / 2);
     EnsureWindow(std::max<int64_t>(2 * FFFTSize, 2 * frames), std::max(length, step >= 1 ? step : frames));
@@ -119,8 +120,8 @@ void THQWAVScope::AverageBins(TBuffers& buffers, TPointOrder order) const {
         const ScopeBinSpan& span = FBinMap[order == TPointOrder::HighestFirst ? point : PointCount() - 1 - point];
         float middle = 0;
         if (span.MiddleCount > 0) ippsSum_32f(power + span.FirstBin + 1, span.MiddleCount, &middle, TVecHint::Fast);
-        buffers.Points[point] =
-            power[span.FirstBin] * span.FirstWeight + middle * span.MiddleWeight + power[span.LastBin] * span.LastWeight;
+        buffers.Points[point] = power[span.FirstBin] * span.FirstWeight + middle * span.MiddleWeight +
+                                power[span.LastBin] * span.LastWeight;
     }
 }
 

@@ -43,12 +43,14 @@ void THQWAVScope::DrawSpectrumImage(TDIB& target, const TRect& rect, double fram
 
     const int windows = std::clamp(Round(3 * framesPerPixel / GetFFTLength() + 0.5), 1, MostWindows());
     TWindowOffsets offsets;
-    for (int k = 1; k <= windows; ++k) offsets.push_back(Round64(k * framesPerPixel / (windows + 1) - framesPerPixel / 2));
+    for (int k = 1; k <= windows; ++k)
+        offsets.push_back(Round64(k * framesPerPixel / (windows + 1) - framesPerPixel / 2));
     EnsureWindow(std::max<int64_t>(2 * FFFTSize, Round64(2 * framesPerPixel)), Round64(4 * framesPerPixel));
 
     const int workers = std::max(std::min(FWorkers.SlotCount(), visible.Width() / kLeastColumnsPerWorker), 1);
     TSpectrumJob job{
-        target, rect, visible, framesPerPixel, std::move(offsets), std::vector<TSpectrumJob::TWorker>(workers), visible.Width()};
+        target,         rect, visible, framesPerPixel, std::move(offsets), std::vector<TSpectrumJob::TWorker>(workers),
+        visible.Width()};
     for (TSpectrumJob::TWorker& worker : job.Workers) GetBuffers(worker.Buffers);
 
     GdiFlush();

@@ -38,7 +38,8 @@ public:
             FTarget.DrawFadedVSpan(x, FSpan.PreviousTop, FSpan.Top, FSpan.PreviousBottom, FSpan.Bottom, FPass.Color,
                                    cvSlight, FScope.LineOpacity);
         } else {
-            FTarget.FillRectAlpha({x, Round(FSpan.Top), x + 1, Round(FSpan.Bottom) + 1}, FPass.Color, FScope.LineOpacity);
+            FTarget.FillRectAlpha({x, Round(FSpan.Top), x + 1, Round(FSpan.Bottom) + 1}, FPass.Color,
+                                  FScope.LineOpacity);
         }
     }
 

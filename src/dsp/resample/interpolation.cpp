@@ -150,7 +150,7 @@ void TSincTable::Setup(int points, double cutoff) {
     FillRotation(pi / points, TapsPerSide, WindowCos, WindowSin);
 }
 
-TInterpolationKernel ChooseKernel(TInterpolation interpolation, TFrameLayout layout) {
+TInterpolationKernel ChooseKernel(TInterpolationKind interpolation, TFrameLayout layout) {
     return VisitSamples(layout.Format, nullptr, [&]<class T>(const T*) {
         return (layout.Channels == 1 ? kKernels<T, 1> : kKernels<T, 2>)[static_cast<size_t>(interpolation)];
     });

@@ -7,7 +7,7 @@
 
 #include "dsp/sample/sample_format.h"
 
-enum class TInterpolation { Nearest, Linear, Hermite, Sinc };
+enum class TInterpolationKind { Nearest, Linear, Hermite, Sinc };
 
 /// The frames to compute. Each lies its fraction, 0..1, past a stored frame whose neighbours can all be read.
 struct TInterpolationBlock {
@@ -35,4 +35,4 @@ struct TSincTable {
 /// Writes block.Count interleaved float frames of as many channels as the source has.
 using TInterpolationKernel = void (*)(const TInterpolationBlock& block, const TSincTable& sinc, float* destination);
 
-TInterpolationKernel ChooseKernel(TInterpolation interpolation, TFrameLayout layout);
+TInterpolationKernel ChooseKernel(TInterpolationKind interpolation, TFrameLayout layout);

@@ -23,9 +23,9 @@ int64_t FrameOf(double position) {
     return whole - (static_cast<double>(whole) > position);
 }
 
-TInterpolation InterpolationOf(int points) {
-    if (points < kHermitePoints) return TInterpolation::Linear;
-    return points == kHermitePoints ? TInterpolation::Hermite : TInterpolation::Sinc;
+TInterpolationKind InterpolationOf(int points) {
+    if (points < kHermitePoints) return TInterpolationKind::Linear;
+    return points == kHermitePoints ? TInterpolationKind::Hermite : TInterpolationKind::Sinc;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void TResampler::SetFormat(TFrameLayout layout) {
 void TResampler::SetSpeed(double speed) {
     FSpeed = speed;
     int points = FRequestedPoints;
-    if (InterpolationOf(points) == TInterpolation::Sinc) {
+    if (InterpolationOf(points) == TInterpolationKind::Sinc) {
         const double stride = std::abs(speed);
         FCutoff = AntiAlias && stride > 1 ? std::numbers::pi / stride : std::numbers::pi;
         points = std::max(points, (std::min(Round(stride), kMostPoints) + 3) / 4 * 4);
@@ -82,7 +82,7 @@ void TResampler::SetSpeed(double speed) {
 
 void TResampler::SetPoints(int points) {
     FPoints = points;
-    if (InterpolationOf(points) == TInterpolation::Sinc) FSinc.Setup(points, FCutoff);
+    if (InterpolationOf(points) == TInterpolationKind::Sinc) FSinc.Setup(points, FCutoff);
     FGathered.resize(2 * points * FLayout.BytesPerFrame());
     UpdateSafeRange();
 }
@@ -95,7 +95,7 @@ void TResampler::UpdateSafeRange() {
 void TResampler::UpdateKernel() {
     const auto position = static_cast<float>(FPosition);
     FExact = FSpeed == 1 && position == std::floor(position);
-    FKernel = ChooseKernel(FExact ? TInterpolation::Nearest : InterpolationOf(FPoints), FLayout);
+    FKernel = ChooseKernel(FExact ? TInterpolationKind::Nearest : InterpolationOf(FPoints), FLayout);
 }
 
 void TResampler::Advance(double frames) {
