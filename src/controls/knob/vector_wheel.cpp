@@ -205,10 +205,9 @@ void TVectorWheel::ChangeScale(int m, int d) {
 }
 
 void TVectorWheel::UpdateLayout() {
-    // A gear measures its teeth at their longest by itself, but a bare cap has to be shown at its largest.
-    const bool growsWhenLit = FStyle.GearStyle == VWG_None && FStyle.DentSize < 0;
+    // Some parts are at their largest at rest, others when lit.
     const TTempDIB scratch = AcquireTempDIB(1, 1, true);
-    SetOutsideRect(*this, FOutsideRect, Draw(*scratch, growsWhenLit ? 1 : 0));
+    SetOutsideRect(*this, FOutsideRect, Draw(*scratch, 0).Union(Draw(*scratch, 1)));
 }
 
 void TVectorWheel::Paint() {
