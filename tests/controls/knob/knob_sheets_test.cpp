@@ -19,11 +19,11 @@ struct TFamily {
     TVectorWheelOptions Options = vwFillRuler;
 };
 
-const std::vector<std::string> kCaps = {
-    "None",       "Nothing",  "SoftBump", "SoftBump2", "GearBumpIn",  "GearBumpOut", "GearHole",
-    "GearChrome", "SofterBump", "Bevelled", "GearGlow", "GearGlass",  "GearOutline", "Chrome",
-    "Chrome2",    "Chrome3",  "Chrome4",  "Chrome5",   "Chrome6",     "ColorRing",   "LEDRing",
-    "BevelledDorna", "Flat",  "SoftBumpDbl", "Retro"};
+const std::vector<std::string> kCaps = {"None",        "Nothing",       "SoftBump",    "SoftBump2",   "GearBumpIn",
+                                        "GearBumpOut", "GearHole",      "GearChrome",  "SofterBump",  "Bevelled",
+                                        "GearGlow",    "GearGlass",     "GearOutline", "Chrome",      "Chrome2",
+                                        "Chrome3",     "Chrome4",       "Chrome5",     "Chrome6",     "ColorRing",
+                                        "LEDRing",     "BevelledDorna", "Flat",        "SoftBumpDbl", "Retro"};
 
 void GiveGear(TKnobStyle& style) {
     style.RailStyle = VWR_None;
@@ -45,7 +45,10 @@ const TFamily kFamilies[] = {
     {"gears",
      {"None", "Smooth", "Cog", "Dented"},
      [](TKnobStyle& style, int member) {
-         style = {.RailStyle = VWR_None, .GearStyle = TVectorWheelGearStyle(member), .CapSize = 0.8f, .DentSize = 0.18f,
+         style = {.RailStyle = VWR_None,
+                  .GearStyle = TVectorWheelGearStyle(member),
+                  .CapSize = 0.8f,
+                  .DentSize = 0.18f,
                   .PointerDentSize = 0.5f};
      }},
     {"textures",

@@ -93,9 +93,12 @@ TEST(KnobPainting, TheGaugeFillsFromWhereTheOptionsSay) {
         int Value;
         bool Left, UpperRight, Right;
     } cases[] = {
-        {{}, 1.0 / 7, 70, true, true, false},        {wwCentered, 1.0 / 7, 70, false, true, false},
-        {wwRight, 1.0 / 7, 70, false, false, true},  {{}, 1.0 / 7, 0, false, false, false},
-        {{}, 0, 100, true, true, true},              {wwEndless, 0, 25, true, false, false},
+        {{}, 1.0 / 7, 70, true, true, false},
+        {wwCentered, 1.0 / 7, 70, false, true, false},
+        {wwRight, 1.0 / 7, 70, false, false, true},
+        {{}, 1.0 / 7, 0, false, false, false},
+        {{}, 0, 100, true, true, true},
+        {wwEndless, 0, 25, true, false, false},
     };
     for (const auto& it : cases) {
         for (const TVectorWheelRailStyle rail : {VWR_Gauge, VWR_FlatGauge}) {
@@ -122,7 +125,8 @@ TEST(KnobPainting, TheRulerLightsUpToTheValue) {
     const struct {
         TWheelOptions Options;
         int Value, LitTicks;
-    } cases[] = {{{}, 0, 1}, {{}, 50, 11}, {{}, 100, 21}, {wwCentered, 25, 6}, {wwRight, 75, 6}, {wwShowDisabled, 50, 0}};
+    } cases[] = {{{}, 0, 1},          {{}, 50, 11},     {{}, 100, 21},
+                 {wwCentered, 25, 6}, {wwRight, 75, 6}, {wwShowDisabled, 50, 0}};
     TKnobRig rig({.RailStyle = VWR_RulerIn, .PointerStyle = VWP_None, .GearSize = 0.6f}, {120, 120});
     rig.Knob.SetVectorOptions(vwFillRuler);
     rig.Knob.SetRulerSteps(4, 5);
@@ -198,8 +202,15 @@ TEST(KnobPainting, GearsHaveTheirTeethAndCogsOnlyWhenLit) {
         int AtRest, Lit;
     } cases[] = {{VWG_Smooth, 52, 7, 7}, {VWG_Cog, 57, 0, 7}, {VWG_Dented, 55, 0, 7}};
     for (const auto& it : cases) {
-        TKnobRig rig({.RailStyle = VWR_None, .GearStyle = it.Gear, .GearTexture = VWGT_Plain, .PointerStyle = VWP_None,
-                      .GearSize = 1, .CapSize = 0.5f, .GearShadowSize = -1, .DentSize = 0.25f}, {120, 120});
+        TKnobRig rig({.RailStyle = VWR_None,
+                      .GearStyle = it.Gear,
+                      .GearTexture = VWGT_Plain,
+                      .PointerStyle = VWP_None,
+                      .GearSize = 1,
+                      .CapSize = 0.5f,
+                      .GearShadowSize = -1,
+                      .DentSize = 0.25f},
+                     {120, 120});
         rig.Knob.SetGearColor(kFill);
         EXPECT_EQ(StretchesAround(rig, it.Radius, IsOrange), it.AtRest) << int(it.Gear);
         rig.Light(true);

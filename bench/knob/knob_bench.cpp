@@ -1,0 +1,68 @@
+// One repaint of a knob, as a multiple of copying the pixels of a whole editor.
+#include <cstring>
+
+#include "base/startup.h"
+#include "controls/knob/vector_wheel.h"
+#include "controls/startup.h"
+#include "graphics/dib.h"
+#include "graphics/startup.h"
+#include "platform/ui/startup.h"
+#include "support/timing.h"
+
+namespace {
+
+struct TCase {
+    const char* Name;
+    int Size;
+    TKnobStyle Style;
+};
+
+constexpr TCase kCases[] = {
+    {"knob 60 x 60: gauge and soft cap", 60, {}},
+    {"knob 60 x 60: ruler, lobes and soft cap",
+     60,
+     {.RailStyle = VWR_RulerIn,
+      .GearStyle = VWG_Smooth,
+      .GearTexture = VWGT_BrightGlossy,
+      .PointerStyle = VWP_ShortLine,
+      .GearShadowSize = -1,
+      .CapShadowSize = -1}},
+    {"knob 42 x 42: ruler, cog and bevelled cap",
+     42,
+     {.RailStyle = VWR_RulerOut,
+      .GearStyle = VWG_Cog,
+      .GearTexture = VWGT_Plain,
+      .CapStyle = VWC_Bevelled,
+      .PointerStyle = VWP_LongestLine}},
+    {"knob 120 x 120: blocks, lobes and brushed cap",
+     120,
+     {.RailStyle = VWR_SolidRulerOut, .GearStyle = VWG_Smooth, .CapStyle = VWC_Chrome4}},
+};
+
+double RepaintSeconds(const TCase& knobCase, TDIB& dib) {
+    const TOwned<TVectorWheel> knob = CreateOwned<TVectorWheel>();
+    knob->SetBounds(0, 0, knobCase.Size, knobCase.Size);
+    knob->SetColor(knob->CapColor());
+    knob->SetStyle(knobCase.Style);
+    knob->SetVectorOptions(vwPointerOnCap | vwFillRuler);
+    knob->SetRulerSteps(4, 5);
+    knob->SetMax(100);
+    knob->SetValue(70);
+    knob->QuickCanvas().DIB = &dib;
+    return BestSeconds([&] { knob->Paint(); });
+}
+
+}  // namespace
+
+int main() {
+    const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup, kControlsStartup};
+    const TStartupSequence running(steps);
+
+    TDIB source = TDIB::CreateSize(747, 280, 32, false), dest = TDIB::CreateSize(747, 280, 32, false);
+    source.FillRectAlpha(source.GetBounds(), 0xFF5E666E);
+    const double copySeconds =
+        BestSeconds([&] { std::memcpy(dest.GetBits(), source.GetBits(), source.GetImageSize()); });
+    for (const TCase& knobCase : kCases) {
+        ReportRatio(knobCase.Name, RepaintSeconds(knobCase, dest) / copySeconds, "memcpy of 747 x 280");
+    }
+}
