@@ -106,6 +106,14 @@ function(add_dll name)
     endif()
 endfunction()
 
+# add_plugin(<product> LINKS <its layer>): the DLL Plugins/<product>/<product>_x64.dll, whose target is <product>_x64.
+function(add_plugin product)
+    if(WIN32)
+        add_dll(${product}_x64 FOLDER Plugins/${product} ${ARGN})
+        target_sources(${product}_x64 PRIVATE ${PROJECT_SOURCE_DIR}/src/abi/plug.def)
+    endif()
+endfunction()
+
 # add_program(<file name> LINKS <its layer>): main.cpp over the folder's layer, at the top of the release.
 function(add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;WINDOWS")
