@@ -36,7 +36,7 @@ public:
     THandleFace Paint() const;
 
 private:
-    void PaintShadow() const;
+    void PaintShadow(const TRectF& body) const;
     void PaintBevelled(const TBevelLook& look) const;
     void PaintFace(const TBevelLook& look) const;
     void PaintSideBevel(const TBevelLook& look, float edge, float faceEdge, float outwards) const;
@@ -63,7 +63,6 @@ TFlatHandle::TFlatHandle(const THandleScene& scene) : FScene(scene), FRect(scene
 
 THandleFace TFlatHandle::Paint() const {
     const TVectorSliderHandleStyle style = FScene.Look.HandleStyle;
-    PaintShadow();
     if (style == VSH_PointUp) {
         PaintArrow();
         PaintReflections();
@@ -77,22 +76,23 @@ THandleFace TFlatHandle::Paint() const {
             TSliderSpan{FRect.Left, FRect.Right}.Inflated(-overhang / 2)};
 }
 
-void TFlatHandle::PaintShadow() const {
-    const float rounding = kShadowRounding * FRect.Width();
-    const float taper = std::min(FRect.Width() / 2, FPinch + 2 * rounding);
-    const float bottom = FRect.Bottom + FScene.Params.ShadowExtent;
-    const TPointF left{FRect.Left + taper - rounding, bottom}, right{FRect.Right - taper + rounding, bottom};
+void TFlatHandle::PaintShadow(const TRectF& body) const {
+    const float rounding = kShadowRounding * body.Width();
+    const float taper = std::min(body.Width() / 2, FPinch + 2 * rounding);
+    const float bottom = body.Bottom + FScene.Params.ShadowExtent;
+    const TPointF left{body.Left + taper - rounding, bottom}, right{body.Right - taper + rounding, bottom};
 
-    FScene.TraceLines({{FRect.Left, FRect.Bottom}, FRect.BottomRight()});
-    FScene.Renderer.CurveTo(right, right, {FRect.Right - taper, bottom});
-    FScene.Renderer.LineTo(FRect.Left + taper, bottom);
-    FScene.Renderer.CurveTo(left, left, {FRect.Left, FRect.Bottom});
+    FScene.TraceLines({{body.Left, body.Bottom}, body.BottomRight()});
+    FScene.Renderer.CurveTo(right, right, {body.Right - taper, bottom});
+    FScene.Renderer.LineTo(body.Left + taper, bottom);
+    FScene.Renderer.CurveTo(left, left, {body.Left, body.Bottom});
     FScene.Renderer.SetFillColor(kDropShadowColor);
     FScene.FillPath();
 }
 
 // Each piece reaches a pixel under those that follow, so that no seam shows.
 void TFlatHandle::PaintBevelled(const TBevelLook& look) const {
+    PaintShadow(FRect);
     FScene.SetReliefRamp(look.Top);
     FScene.LayRamp(FRect.Top, FFace.Top);
     FScene.FillRect({FRect.Left, FRect.Top, FRect.Right, FFace.Top + 1});
@@ -148,8 +148,9 @@ void TFlatHandle::PaintHighlight(const TBevelLook& look) const {
 }
 
 void TFlatHandle::PaintArrow() const {
-    const TRectF base = FRect.Inflated(-2 * FScene.Slack());
+    const TRectF base = FRect.Inflated(-2 * FScene.Unit());
     const float shoulder = FRect.Top + kArrowTip * FRect.Height();
+    PaintShadow(base);
     FScene.TraceLines({{base.Left, base.Bottom},
                        {base.Left, shoulder},
                        {base.Center().X, FRect.Top + 1},
@@ -158,7 +159,6 @@ void TFlatHandle::PaintArrow() const {
     FScene.SetRamp(FScene.Color, kArrowRamp);
     FScene.LayRamp(FRect.Top, FRect.Bottom);
 
-    // The outline lies inside the shape, which may fill the handle's rectangle.
     AggRenderer& renderer = FScene.Renderer;
     renderer.ClosePath();
     renderer.SetLineColor(ColorAdd(FScene.Color, kArrowOutlineShade));

@@ -102,7 +102,7 @@ void PaintPauseMarks(const TSliderScene& scene) {
         const float fraction = std::clamp(slider.FractionOf(pause), 0.0f, 1.0f);
         const float y = scene.LineCenter(scene.Layout.PositionAt(fraction, scene.Has(vwSnapRuler)));
         const bool isLit = fraction == slider.FractionOf(slider.Value()) && !slider.Options().Has(wwShowDisabled);
-        const TColor color = isLit ? scene.Params.FillColor : scene.Shade;
+        const TColor color = isLit ? scene.Params.FillColor : scene.MarkColor;
         if (scene.Look.RulerPan >= 0) look.Paint(scene, {scene.RulerBand.From, -1, y, color, size, reach});
         if (scene.Look.RulerPan <= 0) look.Paint(scene, {scene.RulerBand.To, 1, y, color, size, reach});
     }

@@ -72,9 +72,14 @@ void PaintLine(TSliderScene& scene, const TRailLook&) {
 void PaintCarved(TSliderScene& scene, const TRailLook&) {
     const TSliderLayout& layout = scene.Layout;
     const float cap = kCarvedCap * scene.Thick;
+    const TColor railColor = ShadeByLuminance(scene.Shade, kCarvedRailShade);
     FillRounded(scene, ToRectF({0, 0, layout.Breadth, layout.Length}), layout.WellMargin, scene.Shade);
-    FillCappedBar(scene, scene.Rail, cap, ShadeByLuminance(scene.Shade, kCarvedRailShade));
+    FillCappedBar(scene, scene.Rail, cap, railColor);
     PaintPlainFill(scene, cap);
+
+    // The marks lie in the well, where their usual shade would not show.
+    scene.RulerBand = scene.RulerBand.Inflated(-kWellInset * scene.Thick);
+    scene.MarkColor = railColor;
 }
 
 void PaintGauge(TSliderScene& scene, const TRailLook& look) {

@@ -73,7 +73,7 @@ private:
         const auto [left, right] = std::minmax({FFoot, Tip(tick, tick.IsBig() ? 1 : FLook.SmallLength)});
         const TSliderSpan rows = Rows(tick);
         FScene.DIB.FillRectF(FScene.Layout.FrameToScreen(TRectF{left, rows.From, right, rows.To}),
-                             SwapRedBlue(IsLit(tick) ? FScene.Params.FillColor : FScene.Shade),
+                             SwapRedBlue(IsLit(tick) ? FScene.Params.FillColor : FScene.MarkColor),
                              tick.IsBig() ? TControl::kOpaque : FLook.SmallOpacity);
     }
 
@@ -87,7 +87,7 @@ private:
         const float slide = 1.5f * gap * (lowerTip - upperTip) / (bottom - top + 3 * gap);
         const auto at = [&](float x, float y) { return FScene.Layout.FrameToScreen(TPointF{x, y}); };
         FScene.TraceLines({at(FFoot, top), at(upperTip + slide, top), at(lowerTip - slide, bottom), at(FFoot, bottom)});
-        FScene.Renderer.SetFillColor(WithAlpha(FScene.Shade, kShadingAlpha));
+        FScene.Renderer.SetFillColor(WithAlpha(FScene.MarkColor, kShadingAlpha));
         FScene.FillPath();
     }
 

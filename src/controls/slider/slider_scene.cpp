@@ -27,8 +27,8 @@ TSliderScene::TSliderScene(TVectorSlider& slider, TDIB& dib)
       Rail(Layout.RailRect.Moved(0, -Half).Inflated(Press * (Look.RailPressedSize - Look.RailSize) / 2, 0)),
       RulerBand{Layout.RulerLeft, Layout.RulerRight},
       RailColor(Opaque(slider.RailColor())),
-      Shade(RailShade(RailColor)) {
-    if (Look.RailStyle == VSR_Carved) RulerBand = RulerBand.Inflated(-kWellInset * Thick);
+      Shade(RailShade(RailColor)),
+      MarkColor(Shade) {
 
     const TSliderSpan fill = slider.GetFillRange(float(slider.DisplayPosition()));
     Params = {FillColorOf(slider), fill.From, fill.To, Layout.ShadowExtent};

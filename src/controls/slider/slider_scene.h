@@ -46,6 +46,8 @@ struct TSliderScene {
     TSliderSpan RulerBand;
     TColor RailColor;
     TColor Shade;
+    /// For ticks and pause marks that are not lit.
+    TColor MarkColor;
     TParams_VectorSlider Params;
     std::optional<TSliderFill> Fill;
 

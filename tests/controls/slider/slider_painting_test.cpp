@@ -79,6 +79,30 @@ TEST_F(SliderPainting, TicksGrowFromTheRailOrFromTheSides) {
     }
 }
 
+TEST_F(SliderPainting, TicksShowInsideACarvedWell) {
+    TVectorSlider& slider = Add(trVertical, WithoutHandle);
+    slider.SetRailStyle(VSR_Carved);
+    slider.CalcLayout();
+    const TSnapshot picture = PaintUnclipped(slider);
+    EXPECT_EQ(picture.At(2, 60), kShade);
+    EXPECT_GT(Red(picture.At(3, 60)), Red(kShade) + 20);
+}
+
+TEST_F(SliderPainting, TickAndPointerShareWholeRowsWhereThinLinesAreEven) {
+    TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) {
+        it.SetHandleStyle(VSH_Flat);
+        it.SetPointerStyle(VSP_ColorLine);
+        it.SetValue(50);
+    });
+    Window.ScaleTo(384);
+    const TSnapshot picture = PaintUnclipped(slider);
+    for (int y = 239; y < 245; ++y) {
+        const bool isOnLine = y == 241 || y == 242;
+        EXPECT_PRED2(IsNear, picture.At(10, y), isOnLine ? kShade : kBackground) << y;
+        EXPECT_EQ(picture.At(80, y) == kFill, isOnLine) << y;
+    }
+}
+
 TEST_F(SliderPainting, TicksLightUpAlongTheFillOrAtThePause) {
     TVectorSlider& slider = Add(trVertical, WithoutHandle);
     const auto litRows = [&] {

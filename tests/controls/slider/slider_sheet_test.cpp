@@ -149,7 +149,7 @@ TEST_P(SliderSheet, Handles) {
         slider.SetHandleSize(29);
         slider.SetRulerSteps(2, 2);
     };
-    EXPECT_EQ(Draw("handles", 57, EachStyle(kHandles, &TVectorSlider::SetHandleStyle, common)), 11);
+    EXPECT_EQ(Draw("handles", 77, EachStyle(kHandles, &TVectorSlider::SetHandleStyle, common)), 11);
 }
 
 TEST_P(SliderSheet, Pointers) {
@@ -170,6 +170,24 @@ TEST_P(SliderSheet, Pointers) {
         EXPECT_EQ(Draw("pointers_" + kHandles[family.Handle], 45, samples),
                   Vertical ? family.VerticalLooks : family.HorizontalLooks);
     }
+}
+
+TEST_P(SliderSheet, SquatDarkFaders) {
+    const auto fader = [](TVectorSliderHandleStyle handle, TVectorSliderPointerStyle pointer, int size, float aspect) {
+        return [=](TVectorSlider& slider) {
+            slider.SetRulerStyle(VSRU_RulerIn);
+            slider.SetHandleStyle(handle);
+            slider.SetPointerStyle(pointer);
+            slider.SetHandleSize(size);
+            slider.SetHandleSizeAspect(aspect);
+            slider.SetHandleMiddle(handle == VSH_Mixer ? 0.5f : 0.7f);
+            slider.SetHandleColor(0x3A3730);
+            slider.SetHandlePressedColor(0x4A4740);
+        };
+    };
+    const std::vector<TSample> samples{{"Flat", fader(VSH_Flat, VSP_FullCarvedLine, 17, 1.4f)},
+                                       {"Mixer", fader(VSH_Mixer, VSP_ColorLine, 13, 1.85f)}};
+    EXPECT_EQ(Draw("faders", 95, samples), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, SliderSheet,
