@@ -29,7 +29,6 @@ TSliderScene::TSliderScene(TVectorSlider& slider, TDIB& dib)
       RailColor(Opaque(slider.RailColor())),
       Shade(RailShade(RailColor)),
       MarkColor(Shade) {
-
     const TSliderSpan fill = slider.GetFillRange(float(slider.DisplayPosition()));
     Params = {FillColorOf(slider), fill.From, fill.To, Layout.ShadowExtent};
     slider.OnAdjustParams.Fire(&slider, Params);

@@ -1,0 +1,60 @@
+// One repaint of a slider, as a multiple of copying the pixels of a whole editor.
+#include <cstring>
+
+#include "base/startup.h"
+#include "controls/slider/vector_slider.h"
+#include "controls/startup.h"
+#include "graphics/dib.h"
+#include "graphics/startup.h"
+#include "platform/ui/startup.h"
+#include "support/timing.h"
+
+namespace {
+
+struct TCase {
+    const char* Name;
+    TSize Size;
+    TVectorSliderHandleStyle Handle;
+    TVectorSliderPointerStyle Pointer;
+    int HandleSize;
+    float HandleAspect;
+};
+
+constexpr TCase kCases[] = {
+    {"slider 26 x 200: flat handle", {26, 200}, VSH_Flat, VSP_FullCarvedLine, 17, 1.4f},
+    {"slider 35 x 104: mixer handle", {35, 104}, VSH_Mixer, VSP_ColorLine, 13, 1.85f},
+    {"slider 36 x 200: classic handle", {36, 200}, VSH_Classic, VSP_CarvedLine, 31, 0.6f},
+    {"slider 36 x 200: chrome knob", {36, 200}, VSH_ChromeKnob, VSP_ColorDots, 31, 1},
+};
+
+double RepaintSeconds(const TCase& sliderCase, TDIB& dib) {
+    const TOwned<TVectorSlider> slider = CreateOwned<TVectorSlider>();
+    slider->SetOptions({});
+    slider->SetVectorOptions(slider->VectorOptions() | vwReflection);
+    slider->SetHandleStyle(sliderCase.Handle);
+    slider->SetPointerStyle(sliderCase.Pointer);
+    slider->SetHandleSize(sliderCase.HandleSize);
+    slider->SetHandleSizeAspect(sliderCase.HandleAspect);
+    slider->SetHandlePinch(0.1f);
+    slider->SetRulerSteps(4, 6);
+    slider->SetBounds(0, 0, sliderCase.Size.Width, sliderCase.Size.Height);
+    slider->SetMax(100);
+    slider->SetValue(70);
+    slider->QuickCanvas().DIB = &dib;
+    return BestSeconds([&] { slider->Paint(); });
+}
+
+}  // namespace
+
+int main() {
+    const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup, kControlsStartup};
+    const TStartupSequence running(steps);
+
+    TDIB source = TDIB::CreateSize(747, 280, 32, false), dest = TDIB::CreateSize(747, 280, 32, false);
+    source.FillRectAlpha(source.GetBounds(), 0xFF5E666E);
+    const double copySeconds =
+        BestSeconds([&] { std::memcpy(dest.GetBits(), source.GetBits(), source.GetImageSize()); });
+    for (const TCase& sliderCase : kCases) {
+        ReportRatio(sliderCase.Name, RepaintSeconds(sliderCase, dest) / copySeconds, "memcpy of 747 x 280");
+    }
+}
