@@ -10,14 +10,6 @@
 
 namespace {
 
-/// Any from `first` to `last`; `first` is the likelier by the styles that come before it.
-template <class TStyle>
-TStyle RandomStyle(TStyle first, TStyle last) {
-    return std::max(TStyle(LookRandom().Below(last + 1)), first);
-}
-
-float RandomBetween(float from, float to) { return std::lerp(from, to, float(LookRandom().Unit())); }
-
 TKnobStyle Randomized(TKnobStyle style) {
     style.PauseStepStyle = RandomStyle(VWPS_InRuler, VWPS_Ruler);
     style.RailStyle = RandomStyle(VWR_RulerIn, VWR_LineStartEnd);

@@ -9,26 +9,18 @@ namespace {
 constexpr int kMostBigSteps = 8;
 constexpr int kRulerSteps = 32;
 
-float Between(double low, double high) { return float(std::lerp(low, high, LookRandom().Unit())); }
-
 bool Toss() { return LookRandom().Below(2) != 0; }
-
-/// A draw below `lowest` gives `lowest`.
-template <class TStyle>
-TStyle AnyStyle(TStyle lowest, TStyle highest) {
-    return std::max(lowest, TStyle(LookRandom().Below(highest + 1)));
-}
 
 }  // namespace
 
 void TVectorSlider::RandomizeStyle() {
     CalcLayout();
-    FLook.PauseStepStyle = AnyStyle(VSPS_InRuler, VSPS_HorseShoe);
-    FLook.RulerStyle = AnyStyle(VSRU_Transparent, VSRU_InterFill);
-    FLook.RailStyle = AnyStyle(VSR_Line, VSR_GaugeDarkCenterAlt);
+    FLook.PauseStepStyle = RandomStyle(VSPS_InRuler, VSPS_HorseShoe);
+    FLook.RulerStyle = RandomStyle(VSRU_Transparent, VSRU_InterFill);
+    FLook.RailStyle = RandomStyle(VSR_Line, VSR_GaugeDarkCenterAlt);
     FLook.RailSize = LookRandom().Below(FLayout.Breadth / 4);
     FLook.RailPressedSize = std::max(0, FLook.RailSize + LookRandom().Below(3) - 1);
-    FLook.RulerPan = Toss() ? Between(-1, 1) : 0;
+    FLook.RulerPan = Toss() ? RandomBetween(-1, 1) : 0;
     SetVectorOptions(VectorOptions().With(vwFillRail, Toss()));
     RandomizeHandle();
 
@@ -42,23 +34,24 @@ void TVectorSlider::RandomizeStyle() {
 }
 
 void TVectorSlider::RandomizeHandle() {
-    FLook.HandleStyle = AnyStyle(VSH_Classic, VSH_PointUp);
-    FLook.PointerStyle = AnyStyle(VSP_None, VSP_ColorDots);
-    FLook.HandlePinch = Between(0, 0.2);
-    FLook.HandleMiddle = Between(0.6, 1);
-    FLook.HandleCornerSize = Between(0, 0.25);
-    FLook.HandleCornerAspect = std::exp2(Between(-2, 2));
-    FLook.HandleBorder = Between(0, 0.1);
+    FLook.HandleStyle = RandomStyle(VSH_Classic, VSH_PointUp);
+    FLook.PointerStyle = RandomStyle(VSP_None, VSP_ColorDots);
+    FLook.HandlePinch = RandomBetween(0, 0.2);
+    FLook.HandleMiddle = RandomBetween(0.6, 1);
+    FLook.HandleCornerSize = RandomBetween(0, 0.25);
+    FLook.HandleCornerAspect = std::exp2(RandomBetween(-2, 2));
+    FLook.HandleBorder = RandomBetween(0, 0.1);
     if (FLook.HandleStyle == VSH_SimpleEqKnob) FLook.ShadowSize = 0;
 
     const int breadth = FLayout.Breadth;
     const int clientBreadth = FLayout.Horizontal ? ClientHeight() : ClientWidth();
     if (FLook.HandleStyle == VSH_Flat) {
-        FLook.HandleSizeAspect = Between(1, 2);
-        SetHandleSize(std::max(Round(clientBreadth * Between(0.25, 0.5)), breadth / 2));
+        FLook.HandleSizeAspect = RandomBetween(1, 2);
+        SetHandleSize(std::max(Round(clientBreadth * RandomBetween(0.25, 0.5)), breadth / 2));
     } else {
-        FLook.HandleSizeAspect = Between(1.0 / 3, 1);
+        FLook.HandleSizeAspect = RandomBetween(1.0 / 3, 1);
         const int shortest = Round(breadth / (FLook.HandleSizeAspect * 2.5));
-        SetHandleSize(std::min(Round(breadth * 0.9), std::max(Round(clientBreadth * Between(0.25, 0.75)), shortest)));
+        SetHandleSize(
+            std::min(Round(breadth * 0.9), std::max(Round(clientBreadth * RandomBetween(0.25, 0.75)), shortest)));
     }
 }

@@ -1,5 +1,7 @@
 #include "controls/wheel/wheel_look.h"
 
+#include <cmath>
+
 #include "numeric/rounding.h"
 
 TColor LitFillColor(const TCustomWheel& wheel, TColor color, TColor pressedColor) {
@@ -12,6 +14,8 @@ TRandom& LookRandom() {
     return random;
 }
 
+float RandomBetween(double from, double to) { return float(std::lerp(from, to, LookRandom().Unit())); }
+
 TRulerShapes RandomRulerShapes() {
     switch (LookRandom().Below(6)) {
         case 0: return rsGrowing;
@@ -21,7 +25,6 @@ TRulerShapes RandomRulerShapes() {
 }
 
 TColor RandomFillColor() {
-    const double hue = LookRandom().Unit();
-    const double lightness = 0.5 + 0.3 * LookRandom().Unit();
-    return HLSToColor(float(hue), float(lightness), 0.9f);
+    const float hue = RandomBetween(0, 1);
+    return HLSToColor(hue, RandomBetween(0.5, 0.8), 0.9f);
 }
