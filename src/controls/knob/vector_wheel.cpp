@@ -191,9 +191,10 @@ void TVectorWheel::Resize() {
 }
 
 void TVectorWheel::ChangeScale(int m, int d) {
-    const int parity = Width() & 1;
+    const int formerWidth = Width();
     TBaseVectorWheel::ChangeScale(m, d);
-    if ((Width() & 1) != parity) SetBounds(Left(), Top(), (Width() & ~1) | parity, (Height() & ~1) | parity);
+    const int width = WithParityOf(Width(), formerWidth);
+    if (width != Width()) SetBounds(Left(), Top(), width, WithParityOf(Height(), formerWidth));
 }
 
 void TVectorWheel::UpdateLayout() {
