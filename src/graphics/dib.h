@@ -16,6 +16,7 @@
 #include "graphics/shape_options.h"
 #include "graphics/shared_image.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/system_colors.h"
 
 class TBitmap;
 class TByteReader;
@@ -24,6 +25,9 @@ class TQuickFont;
 struct TBtnCornerShapes;
 struct TImageData;
 struct TImageView;
+
+/// A control's colour, which may be a system colour, as a pixel.
+inline TPixelColor OpaquePixel(TColor color) { return SwapRedBlue(ColorToRGB(color)) | kOpaqueAlpha; }
 
 /// A device-independent bitmap: top-down rows of 1, 4, 8, 16, 24 or 32 bits a pixel. Drawing needs 24 or 32 bits;
 /// the other depths are for loading, saving and converting.

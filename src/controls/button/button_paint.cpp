@@ -174,8 +174,7 @@ TRectD TCustomQuickBtn::DrawCaption(const TRectD& content, const TRect& glyphRec
     if (OnPaintCaption || Caption().empty()) return rect;
 
     const auto draw = [this](const TRectD& where, TColor ink, int opacity = kFullTextOpacity) {
-        const TPixelColor pixel = SwapRedBlue(ink) | kOpaqueAlpha;
-        return CanvasDIB()->DrawTextF(QuickFont(), Caption(), where, CaptionFlags(), pixel, opacity);
+        return CanvasDIB()->DrawTextF(QuickFont(), Caption(), where, CaptionFlags(), OpaquePixel(ink), opacity);
     };
     if (!LooksDisabled()) {
         if (!CaptionIsHighlighted()) return draw(rect, color);

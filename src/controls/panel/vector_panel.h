@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "controls/form_commands.h"
 #include "controls/panel/panel_options.h"
 #include "controls/scroller/num_bar.h"
 #include "platform/ui/system_colors.h"
@@ -148,17 +149,26 @@ private:
         int Size = 17;
     };
 
+    static constexpr TTrackBarOrientation kAxes[] = {trHorizontal, trVertical};
+    static constexpr TTextFlags kCaptionFlags = tfNoPrefix | tfMiddle;
+
     bool Has(TQuickScrollBoxOptions options) const { return FScrollOptions.Has(options); }
     bool HasBorder() const { return BorderLines() > 0; }
     int BorderLines() const { return BorderLineCount(BorderStyleToEx(FBorderStyle)); }
+    bool DrawsBorder() const { return FStyle == psSober || FStyle == psSoberFocus; }
     void UpdateBorderWidth();
     void UpdateTransparency();
     void UpdateColors();
+    TBackgroundFill ParentFill() const;
+    void FocusChanged(bool gained);
     void FocusTick();
 
+    /// 0..1: the tab has grown to the full width well before the panel has collapsed.
+    float TabSpread() const { return std::min(1.0f, 1.4f * FCollapseLevel); }
     TRect ComputeCaptionRect() const;
     bool SizesToChildren() const;
     void PassFocusForCollapse();
+    int ChildShift(float level) const;
     void CollapseTick();
     void ApplyCollapseLevel(float level);
 
@@ -167,6 +177,7 @@ private:
     void SetScrollerSizes(int horizontal, int vertical);
     void StyleScrollers();
     void SetUpScroller(TTrackBarOrientation axis, const TRect& bounds, int range);
+    void LinkScrollers();
     void PadForScrollers();
     void KeepScrollersOnTop(const TControl* child);
     void FitContentToChildren();
@@ -174,7 +185,7 @@ private:
     TRect AreaBelowCaption() const;
     TRect WithoutScrollers(TRect area) const;
     TNumBar* MovableScroller(TTrackBarOrientation axis) const;
-    void ScrollAxisInView(TTrackBarOrientation axis, int from, int to, int viewSize);
+    bool MustRepaintToScroll() const;
     void ReleaseScrollers();
 
     bool IsOnCollapseButton(TPoint point) const;
@@ -184,9 +195,11 @@ private:
     void AnswerTouchHitTest(TMessage& message);
 
     void PaintBackground(TDIB& dib) const;
-    TColor BorderColor(float focus) const;
+    TColor BorderColor() const;
+    float ShownFocusLevel() const { return FStyle == psSoberFocus ? FFocusLevel : 0; }
     void PaintBorder(TDIB& dib) const;
     void AddCaptionPath(AggRenderer& renderer) const;
+    void PaintFocusRing(TDIB& dib) const;
     void PaintCaptionBand(TDIB& dib) const;
     void PaintCaptionText(TDIB& dib) const;
     void PaintCollapseArrow(TDIB& dib) const;

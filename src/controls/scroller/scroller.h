@@ -153,7 +153,6 @@ private:
         double Anchor = 0;      ///< what an endless drag moves, or the end of a selection that stays
         double ZoomBase = 0;    ///< the selection's length at the press
         double ZoomPixels = 0;  ///< the way across the bar since then
-        bool IsTouch = false;
     };
 
     // In the bar's own terms X runs along it and Y across; these convert either way.
@@ -161,10 +160,10 @@ private:
     TRect Oriented(const TRect& r) const { return IsVertical() ? TRect{r.Top, r.Left, r.Bottom, r.Right} : r; }
     int Length() const { return Oriented(ClientRect()).Width(); }
     int Thickness() const { return Oriented(ClientRect()).Height(); }
+    TRect KnobRect() const { return Oriented(FKnob->BoundsRect()); }
     int LineWidth() const { return Metrics().LineThick(); }
 
     void CreateArrows();
-    void UpdateShades();
     void StyleButtons();
     void StyleButton(TQuickBtn& button) const;
     void ShapeArrowEnds();
@@ -181,6 +180,7 @@ private:
 
     int PageCount() const;
     void UpdateLayout();
+    void PlaceArrows();
     void UpdateKnobSize();
     int NaturalKnobLength(int room, int least) const;
     void PlaceKnob();
@@ -197,9 +197,12 @@ private:
     void DragSelection(int pixel);
     void StartRepeat(int direction, bool start);
     void RepeatTick(TObject* sender);
+    double StepFromPosition(double step) const;
     void StepLine(int direction);
+    double WheelSteps(int delta) const;
     std::optional<double> PositionForKey(WORD key) const;
 
+    bool PaintsByEvent(TNumBarOption option) const { return OnPaintKnob && FOptions.Has(option); }
     TRect TrackRect() const;
     std::array<TRect, 2> TrackParts(const TRect& track, int overlap) const;
     void PaintDefaultTrack(TDIB& dib) const;
@@ -219,6 +222,7 @@ private:
     TWatched<TQuickScroller> FLinkedScroller;
 
     double FMin = 0, FMax = 100;
+    double FElasticMargin = 0;  ///< what `nbAutoElastic` has added on each side
     double FMoveMin = 0, FMoveMax = 100;
     double FPosition = 0;
     double FSelLength = 0, FSelMin = 0;

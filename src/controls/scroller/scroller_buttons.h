@@ -10,6 +10,9 @@ class TQuickScrollerBtn final : public TQuickBtn {
 public:
     explicit TQuickScrollerBtn(TComponent* bar);
 
+    /// Takes over a press that landed elsewhere, and stays down until that ends, wherever the mouse goes.
+    void TakePress(TShiftState shift);
+
     void SetDown(bool down) override;
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -35,9 +38,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton, TShiftState, int, int) override {}
-
-protected:
-    void HandleMessage(TMessage& message) override;
+    /// The knob of a selection takes the mouse a little beyond its ends.
     void UpdateHotRect() override;
 
 private:

@@ -4,9 +4,6 @@
 #include "graphics/image_strip.h"
 #include "platform/ui/win_control.h"
 
-/// A colour value or a system colour as an opaque pixel.
-inline TPixelColor OpaquePixel(TColor color) { return SwapRedBlue(ColorToRGB(color)) | kOpaqueAlpha; }
-
 /// Fills all that is being painted of a control with its `Color`. The opacity, 0..256, needs a bitmap to paint into.
 void FillBackground(TControl& control, int opacity = TControl::kOpaque);
 
