@@ -3,7 +3,7 @@
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(shell nproc) --test-dir
 
-.PHONY: dist test run bench format check-format clean setup
+.PHONY: dist test run bench format tidy check-format clean setup
 
 dist: setup
 	scripts/build windows shipped
@@ -23,6 +23,9 @@ bench: setup
 
 format: setup
 	@clang-format -i $(SOURCES)
+
+tidy:
+	scripts/tidy
 
 check-format: setup
 	@clang-format --dry-run -Werror $(SOURCES)
