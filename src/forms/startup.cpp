@@ -1,3 +1,5 @@
 #include "forms/startup.h"
 
-constinit const TStartupStep kFormsStartup{};
+#include "forms/menu/popup_menu.h"
+
+constinit const TStartupStep kFormsStartup{StartMenus, StopMenus};
