@@ -12,8 +12,8 @@ class TDIB;
 enum TVectorCheckBoxCheckStyle : std::uint8_t {
     VCS_RoundLed,          ///< a glossy bead in a bezel with a light rim
     VCS_RoundLed2,         ///< the same, lit in its own hue
-    VCS_Flat,              ///< an outlined square that turns into a ring around a dot
-    VCS_FlatRound,         ///< a ring that gets a dot
+    VCS_Flat,              ///< a rounded square that turns and dims as a dot lights up in it
+    VCS_FlatRound,         ///< the same with a ring
     VCS_RectangleLed,      ///< a lying bar
     VCS_RectangleLedVert,  ///< a standing bar
     VCS_Glissa,            ///< a bead that swells and shows a stroke; its halo lies outside its square
