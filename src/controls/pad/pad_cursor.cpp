@@ -74,7 +74,8 @@ public:
             const TArc& arc = style.EvenAndOdd[index % 2];
             const auto from = float(std::fmod(FCursor.Phase * arc.Speed + index * kFullTurn / style.Count, kFullTurn));
             FDIB.FillEllipseArcAA(inner, {leaning.X, leaning.Y, Radius(arc.Outer)},
-                                  {from, from + style.Gap.At(FCursor.Press), center}, FPixel, arc.Opacity * FCursor.Press);
+                                  {from, from + style.Gap.At(FCursor.Press), center}, FPixel,
+                                  arc.Opacity * FCursor.Press);
         }
     }
 
