@@ -1,0 +1,50 @@
+// A text with its caret and selection. Positions lie between characters, 0..Length(); lines end with a lone CR.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr wchar_t kLineBreak = L'\r';
+
+struct TTextRange {
+    int Start = 0;
+    int End = 0;
+
+    int Length() const { return End - Start; }
+    bool operator==(const TTextRange&) const = default;
+};
+
+enum class TTextUnit { Character, Word, Line };
+
+struct TQuickMemoState {
+    static constexpr int kNoSelection = -1;
+
+    std::wstring Text;
+    int Caret = 0;
+    /// Where the selection began, and where it ends; either may be the greater.
+    int SelAnchor = kNoSelection;
+    int SelEnd = kNoSelection;
+
+    int Length() const { return int(Text.size()); }
+    int Clamped(int position) const;
+
+    /// Empty, and at the caret, when there is none.
+    TTextRange Selection() const;
+    bool HasSelection() const { return Selection().Length() > 0; }
+    void Select(int anchor, int end);
+    void Deselect() { SelAnchor = SelEnd = kNoSelection; }
+
+    /// Leaves the caret behind the new text, and no selection.
+    void Replace(TTextRange range, std::wstring_view text);
+    void Truncate(int length);
+
+    /// The start of the word or line at `position`, and the start of the one after it.
+    int UnitStart(int position, TTextUnit unit) const;
+    int UnitEnd(int position, TTextUnit unit) const;
+    /// Where Home and End go.
+    int LineStart(int position) const;
+    int LineEnd(int position) const;
+};
+
+/// Turns each line end into a lone CR or, for a single line, a space.
+std::wstring NormalizeLineBreaks(std::wstring_view text, bool singleLine);
