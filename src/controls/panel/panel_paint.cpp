@@ -23,7 +23,7 @@ void TCustomVectorPanel::Paint() {
         if (HasBorder()) PaintBorder(*dib);
         PaintFocusRing(*dib);
     }
-    if (dib->ClipIntersects(FCaptionRect)) {
+    if (!FCaptionRect.IsEmpty() && dib->ClipIntersects(FCaptionRect)) {
         if (HasBorder()) PaintCaptionBand(*dib);
         PaintCaptionText(*dib);
     }
