@@ -185,6 +185,8 @@ protected:
     /// The room for the glyph in pixels; a descendant that draws its own sets it.
     int FCellWidth = 0;
     int FCellHeight = 0;
+    /// 0..1, lights the face of a pad and decays while the effect runs; for descendants to set.
+    float FPressFlash = 0;
 
 private:
     struct TDropArrow;
@@ -280,7 +282,5 @@ private:
     int FFXPos = 0;
     bool FFXRising = false;
     bool FFXPulse = false;
-    /// These decay from 1 to 0.
-    float FArrowFlash = 0;
-    float FPressFlash = 0;
+    float FArrowFlash = 0;  ///< decays from 1 to 0
 };
