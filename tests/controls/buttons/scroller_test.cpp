@@ -1,0 +1,210 @@
+#include "base/quick_timer.h"
+#include "base/shared_timer.h"
+#include "controls/endless_drag.h"
+#include "controls/scroller/num_bar.h"
+#include "fixture.h"
+#include "platform/ui/clock.h"
+
+namespace {
+
+class Scroller : public TControlTest {
+protected:
+    Scroller() { MillisecondClock.Replace(Bind<&Scroller::ReadClock>(this)); }
+    ~Scroller() override { MillisecondClock.Replace({}); }
+
+    /// Over 0..100. Without arrows its knob is 22 long and travels two pixels a unit.
+    template <class T = TQuickScroller>
+    T& Add(TNumBarOptions options = nbHideArrows | nbSlideKnob) {
+        return *Window.Add<T>(TRect::FromSize(10, 10, 222, 17), [&](T& it) {
+            it.SetOptions(options);
+            it.OnChange = Bind(Changes);
+            it.OnRelease = Bind(Releases);
+        });
+    }
+
+    static void PressKey(TQuickScroller& bar, WORD key) { bar.KeyDown(key, {}); }
+    std::uint32_t ReadClock() const { return NowMs; }
+
+    std::uint32_t NowMs = 1000;
+    TEventCounter Changes, Releases;
+};
+
+TEST_F(Scroller, TheKnobFollowsTheMouseFromWhereItWasGrabbed) {
+    TQuickScroller& bar = Add();
+    Window.Press(bar, {4, 8});
+    EXPECT_EQ(bar.Position(), 0);
+    Window.MoveBy(60, 30);
+    EXPECT_EQ(bar.Position(), 30);
+    EXPECT_TRUE(bar.Knob().Down());
+    Window.Release();
+    EXPECT_FALSE(bar.Knob().Down());
+    EXPECT_EQ(Releases.Count, 1);
+
+    Window.Click(bar, {171, 8});
+    EXPECT_EQ(bar.Position(), 80) << "a press on the track centres the knob there";
+}
+
+TEST_F(Scroller, AKnobThatFillsTheTrackStaysAtTheStart) {
+    TQuickScroller& bar = Add();
+    auto fill = [](TObject*, int& width) { width = 1000; };
+    bar.OnSetKnobWidth = Bind(fill);
+    bar.SetRange(5, 50);
+    Window.Press(bar, {100, 8});
+    Window.MoveBy(40, 0);
+    Window.Release();
+    EXPECT_EQ(bar.Position(), 5);
+}
+
+TEST_F(Scroller, AnEmptyRangeDisablesItAndHidesItsButtons) {
+    TQuickScroller& bar = Add(nbSlideKnob);
+    bar.SetMax(0);
+    EXPECT_FALSE(bar.Enabled() || bar.Knob().Visible() || bar.Arrow(0)->Visible());
+    bar.SetMax(1);
+    EXPECT_TRUE(bar.Enabled() && bar.Knob().Visible() && bar.Arrow(0)->Visible());
+}
+
+TEST_F(Scroller, ArrowsStepAtOnceThenAfter240MsThenEvery30) {
+    TQuickScroller& bar = Add(nbSlideKnob);
+    Window.Press(*bar.Arrow(1), {5, 5});
+    EXPECT_EQ(bar.Position(), 1);
+    EXPECT_EQ(SharedTimer()->Interval(), 240);
+    SharedTimer()->OnTimer(SharedTimer());
+    EXPECT_EQ(bar.Position(), 2);
+    EXPECT_EQ(SharedTimer()->Interval(), 30);
+    Window.Release();
+    EXPECT_FALSE(SharedTimer()->Enabled());
+    EXPECT_EQ(Releases.Count, 1);
+}
+
+TEST_F(Scroller, OtherPressesAreHandedToAnArrow) {
+    TQuickScroller& bar = Add(nbSlideKnob);
+    for (const auto& [button, keys] : {std::pair{mbX2, 0}, {mbLeft, MK_SHIFT}}) {
+        bar.SetPosition(10);
+        Window.Press(bar, {150, 8}, button, keys);
+        Window.MoveBy(3, 0, keys);
+        EXPECT_TRUE(bar.Arrow(1)->Down());
+        Window.Release(button, keys);
+        EXPECT_EQ(bar.Position(), 11);
+        EXPECT_FALSE(bar.Arrow(1)->Down() || SharedTimer()->Enabled() || GetCapture());
+    }
+}
+
+TEST_F(Scroller, KeysStepAndAnEndlessBarWraps) {
+    const struct {
+        TNumBarOptions Options;
+        double From;
+        WORD Key;
+        double To;
+    } kCases[] = {
+        {{}, 20, VK_LEFT, 19},         {{}, 20, VK_NEXT, 30},        {{}, 20, VK_END, 100},
+        {{}, 20, VK_INSERT, 50},       {{}, 20, VK_UP, 20},          {{}, 100, VK_RIGHT, 100},
+        {nbEndless, 100, VK_RIGHT, 0}, {nbEndless, 0, VK_LEFT, 100}, {nbReversed, 20, VK_RIGHT, 19},
+    };
+    for (const auto& row : kCases) {
+        TQuickScroller& bar = Add(row.Options);
+        bar.SetPosition(row.From);
+        PressKey(bar, row.Key);
+        EXPECT_EQ(bar.Position(), row.To) << "key " << row.Key << " from " << row.From;
+    }
+}
+
+TEST_F(Scroller, ASelectionIsDraggedByItsEdgesAndMadeWithCtrl) {
+    TQuickScroller& bar = Add(nbHideArrows | nbSlideKnob | nbCanSelect);
+    bar.SetRange(0, 220, 10);
+    bar.SetSelection(52, 48, false);
+    EXPECT_EQ(std::pair(bar.Position(), bar.SelLength()), std::pair(45.0, 10.0));
+
+    const auto drag = [&](int from, int by, WPARAM keys = 0) {
+        Window.Press(bar, {from, 8}, mbLeft, keys);
+        Window.MoveBy(by, 0, keys);
+        Window.Release();
+        return std::pair(bar.Position(), bar.Position() + bar.SelLength());
+    };
+    EXPECT_EQ(drag(151, -50, MK_CONTROL), std::pair(100.0, 150.0));
+    EXPECT_EQ(drag(149, 20), std::pair(100.0, 170.0));
+    EXPECT_EQ(drag(130, -30), std::pair(70.0, 140.0));
+    EXPECT_EQ(drag(72, 100), std::pair(130.0, 140.0));
+}
+
+TEST_F(Scroller, AnEndlessDragZoomsOrDrivesTheLinkedBar) {
+    TQuickScroller& linked = Add();
+    TQuickScroller& bar = Add(nbHideArrows | nbCanSelect);
+    bar.SetSelection(45, 55, false);
+    bar.SetMoveSpeed(0.125f);
+    Window.Press(bar, {100, 8}, mbMiddle);
+    Window.MoveBy(0, 8);
+    EXPECT_EQ(std::pair(bar.Position(), bar.SelLength()), std::pair(40.0, 20.0));
+    Window.Release(mbMiddle);
+
+    bar.SetLinkedScroller(&linked);
+    Window.Press(bar, {100, 8}, mbMiddle);
+    Window.MoveBy(16, 7);
+    EXPECT_EQ(std::pair(bar.Position(), linked.Position()), std::pair(42.0, 7.0));
+    ReleaseCapture();
+    EXPECT_FALSE(IsEndlessDragging());
+}
+
+TEST_F(Scroller, AGlideNotifiesEachFrameUntilItArrives) {
+    TNumBar& bar = Add<TNumBar>();
+    bar.SetSmoothingTime(350);
+    bar.SetPositionEx(80, true, sfSmooth);
+    EXPECT_EQ(std::tuple(bar.Position(), bar.GetDisplayPosition(), Changes.Count), std::tuple(80, 0, 0));
+    Clock.Step(3);
+    EXPECT_TRUE(bar.GetDisplayPosition() > 0 && bar.GetDisplayPosition() < 80);
+    EXPECT_EQ(Changes.Count, 3);
+    EXPECT_TRUE(Clock.RunUntilIdle(30));
+    EXPECT_EQ(bar.GetDisplayPosition(), 80);
+}
+
+TEST_F(Scroller, AFlickRunsOnUnlessTheHandHadStopped) {
+    TQuickScroller& bar = Add();
+    bar.SetMax(1000);
+    bar.SetInertiaTime(1000);
+    const auto runOn = [&](int restMs) {
+        for (const double position : {10, 20, 30}) {
+            NowMs += 25;
+            bar.SetPositionEx(position, true, sfSample);
+        }
+        NowMs += restMs;
+        bar.DoRelease();
+        EXPECT_TRUE(Clock.RunUntilIdle());
+        return bar.Position() - 30;
+    };
+    EXPECT_NEAR(runOn(0), 0.4 * 1000 / 4.6, 5) << "0.4 units a millisecond, falling to 1 % in a second";
+    EXPECT_LT(runOn(200), 1);
+}
+
+TEST_F(Scroller, AnElasticBarShowsLittleOfAnOvershootAndSpringsBack) {
+    TQuickScroller& bar = Add(nbHideArrows | nbElastic | nbAutoElastic);
+    bar.SetMin(10);
+    bar.SetMax(50);
+    EXPECT_EQ(std::tuple(bar.Min(), bar.MoveMin(), bar.MoveMax(), bar.Max()), std::tuple(-290, 10, 50, 350));
+    bar.SetPositionEx(125, true);
+    EXPECT_NEAR(bar.GetDisplayPosition(), 50 + 29.45, 0.01);
+    bar.DoRelease();
+    EXPECT_EQ(bar.Position(), 50);
+}
+
+TEST_F(Scroller, PagesAreCentredAndSnappedTo) {
+    TQuickScroller& bar = Add(nbPages);
+    bar.SetMax(30);
+    EXPECT_EQ(bar.ArrowsWidth(), (222 - 4 * 17) / 2);
+    bar.SetPositionEx(17, true, sfRelease);
+    EXPECT_EQ(bar.Position(), 20);
+    Window.Wheel(bar, {100, 8}, -6);
+    EXPECT_EQ(bar.Position(), 20) << "a line is less than half a page";
+
+    bar.SetPageSize(0);
+    bar.SetPositionEx(17, true, sfRelease);
+    EXPECT_EQ(bar.Position(), 17);
+}
+
+TEST_F(Scroller, ANumberBarRoundsAndNeverSelects) {
+    TNumBar& bar = Add<TNumBar>(nbCanSelect | nbShowNumber);
+    EXPECT_EQ(bar.Options() & (nbInteger | nbCanSelect), nbInteger);
+    bar.SetSelLength(5);
+    bar.SetPosition(2.5);
+    EXPECT_EQ(std::tuple(bar.Position(), bar.SelLength(), bar.Text()), std::tuple(2, 0, L"2"));
+}
+
+}  // namespace
