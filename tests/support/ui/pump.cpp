@@ -35,8 +35,8 @@ bool PumpUntil(const std::function<bool()>& condition) {
 }
 
 // Timer messages are only made when the queue holds nothing else.
-TScript::TScript(std::initializer_list<std::function<void()>> steps)
-    : FSteps(steps), FWindow(Bind<&TScript::RunNextStep>(this)) {
+TScript::TScript(std::deque<std::function<void()>> steps)
+    : FSteps(std::move(steps)), FWindow(Bind<&TScript::RunNextStep>(this)) {
     SetTimer(FWindow.Handle(), kScriptTimer, USER_TIMER_MINIMUM, nullptr);
 }
 

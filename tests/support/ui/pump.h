@@ -16,7 +16,8 @@ void PumpMessages();
 /// handled all that the step before caused. Within a step `PumpMessages`, and so real input, leaves the queue alone.
 class TScript {
 public:
-    TScript(std::initializer_list<std::function<void()>> steps);
+    TScript(std::initializer_list<std::function<void()>> steps) : TScript(std::deque(steps)) {}
+    explicit TScript(std::deque<std::function<void()>> steps);
     /// Fails the test when steps are left.
     ~TScript();
 
