@@ -30,6 +30,9 @@ enum class THostRequest : std::int32_t {
     Translator = 86,         ///< answers an `IHostTranslator*`, or null
 };
 
+/// Requests and commands carry pointers as integers.
+inline std::intptr_t AsArgument(const void* pointer) { return reinterpret_cast<std::intptr_t>(pointer); }
+
 enum TSongPositionUnit : std::intptr_t { spQuarterNotes = 0, spMilliseconds = 1 };
 
 enum TParamMenuFlag : std::int32_t { pmfDisabled = 0x1, pmfChecked = 0x2 };

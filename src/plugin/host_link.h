@@ -1,7 +1,7 @@
 // The host as one instance sees it. UI thread, unless a request says otherwise.
 #pragma once
 
-#include <span>
+#include <exception>
 #include <string_view>
 #include <type_traits>
 
@@ -11,6 +11,9 @@
 class THostLink {
 public:
     THostLink(TPlumoPlugHost& host, TPlugTag tag) : FHost(&host), FTag(tag) {}
+
+    TPlumoPlugHost& Host() const { return *FHost; }
+    TPlugTag Tag() const { return FTag; }
 
     std::intptr_t Send(THostRequest id, std::intptr_t index = 0, std::intptr_t value = 0) const {
         return FHost->Dispatch(FTag, id, index, value);
@@ -31,8 +34,6 @@ public:
     void ReportCaughtException() const noexcept;
 
 private:
-    friend class TDisplayChangeScope;
-
     TPlumoPlugHost* FHost;
     TPlugTag FTag;
 };
@@ -40,10 +41,10 @@ private:
 /// While it lives, the host does not render the instance.
 class TDisplayChangeScope {
 public:
-    explicit TDisplayChangeScope(THostLink link) : FLink(link) { FLink.FHost->BeginDisplayChange(FLink.FTag); }
+    explicit TDisplayChangeScope(THostLink link) : FLink(link) { FLink.Host().BeginDisplayChange(FLink.Tag()); }
     TDisplayChangeScope(const TDisplayChangeScope&) = delete;
     TDisplayChangeScope& operator=(const TDisplayChangeScope&) = delete;
-    ~TDisplayChangeScope() { FLink.FHost->EndDisplayChange(FLink.FTag); }
+    ~TDisplayChangeScope() { FLink.Host().EndDisplayChange(FLink.Tag()); }
 
 private:
     THostLink FLink;

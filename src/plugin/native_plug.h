@@ -101,6 +101,11 @@ protected:
 private:
     friend class TPlugHelper;
 
+    /// Answers what `action` does or, once the host knows what it raised, `fallback`.
+    template <class TResult>
+    TResult Guarded(TResult fallback, auto action) noexcept;
+    void Guarded(auto action) noexcept;
+
     void Leave();
 
     std::intptr_t AnswerCommand(TPlugCommand id, std::intptr_t index, std::intptr_t value);

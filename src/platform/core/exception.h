@@ -5,7 +5,7 @@
 
 /// How exceptions learn where they were raised. Unset until a higher floor installs it.
 struct TStackTracer {
-    void (*Capture)() = nullptr;       ///< runs as an exception is made
+    void (*Capture)(const void* raisedAt) = nullptr;  ///< runs as an exception is made
     std::wstring (*Text)() = nullptr;  ///< describes the latest capture
 };
 

@@ -1,0 +1,44 @@
+#include "plugin/stack_trace.h"
+
+#include <fmt/xchar.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "base/file_tools.h"
+
+namespace {
+
+thread_local std::array<void*, kMaxStackFrames> frames;
+thread_local std::span<void*> keptFrames;
+
+bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
+
+}  // namespace
+
+void CaptureStack(const void* raisedAt) {
+    const auto captured = std::span(frames).first(RtlCaptureStackBackTrace(1, kMaxStackFrames, frames.data(), nullptr));
+    const auto raiser = std::ranges::find(captured, raisedAt);
+    keptFrames = raiser == captured.end() ? captured : std::span(raiser, captured.end());
+}
+
+std::wstring CapturedStackText() {
+    std::wstring text;
+    for (const void* address : keptFrames) text += StackLine(address);
+    return text;
+}
+
+std::wstring StackLine(const void* address) {
+    MEMORY_BASIC_INFORMATION region;
+    const bool isCommitted = VirtualQuery(address, &region, sizeof region) && region.State == MEM_COMMIT;
+    const auto module = isCommitted ? static_cast<HMODULE>(region.AllocationBase) : nullptr;
+    return fmt::format(L"{:016X}:{:016X}: {}\r", std::uintptr_t(module), std::uintptr_t(address),
+                       module ? ModuleTag(GetModulePath(module)) : L"");
+}
+
+std::wstring ModuleTag(std::wstring_view modulePath) {
+    const std::wstring name = ExtractFileName(modulePath);
+    if (!Contains(name, L"Plumo Wrapper") && !Contains(name, L"Routerack")) return name;
+    return (Contains(modulePath, L"Effects") ? L'E' : L'G') + name;
+}
