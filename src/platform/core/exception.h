@@ -6,7 +6,7 @@
 /// How exceptions learn where they were raised. Unset until a higher floor installs it.
 struct TStackTracer {
     void (*Capture)(const void* raisedAt) = nullptr;  ///< runs as an exception is made
-    std::wstring (*Text)() = nullptr;  ///< describes the latest capture
+    std::wstring (*Text)() = nullptr;                 ///< describes the latest capture
 };
 
 /// The base of every error that the framework raises. The message is UTF-8.
