@@ -7,7 +7,6 @@
 #include "controls/panel/vector_panel.h"
 #include "forms/memo/memo_options.h"
 #include "forms/memo/memo_state.h"
-#include "graphics/pixel_color.h"
 
 using TOnQuickMemoGetDisplayText = TMethod<void(TObject* sender, std::wstring& text)>;
 
@@ -41,9 +40,9 @@ public:
     /// Pixels between the edges and the text; (4, 1) at first.
     TPoint TextMargin() const { return FTextMargin; }
     void SetTextMargin(TPoint margin);
-    /// 0xAARRGGBB, unlike other colours; the alpha is the selection's opacity.
-    TPixelColor SelColor() const { return FSelColor; }
-    void SetSelColor(TPixelColor color);
+    /// A colour value whose alpha is the selection's opacity.
+    TColor SelColor() const { return FSelColor; }
+    void SetSelColor(TColor color);
 
 private:
     TQuickMemoState FState;
@@ -51,7 +50,7 @@ private:
     TQuickMemoAccessMode FAccessMode = qmFull;
     TAlignment FAlignment = taLeftJustify;
     TPoint FTextMargin{4, 1};
-    TPixelColor FSelColor = 0xFF0080FF;
+    TColor FSelColor = 0xFF0080FF;
 };
 
 /// A memo without scroll bars; a long text still scrolls to keep the caret in view.
