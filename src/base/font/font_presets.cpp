@@ -53,7 +53,8 @@ TPresetStyle Lightened(TPresetStyle style) {
     if (IsInstalled(L"segoeuisl.ttf")) {
         style.File = L"segoeuisl";
     } else {
-        style.XSpacing = style.Weight = -0.2f;
+        style.Weight = -0.2f;
+        style.XSpacing = -0.2;
     }
     return style;
 }
@@ -65,14 +66,18 @@ void BuildFontPresets() {
 
     // Open Sans runs wider and darker than Segoe UI.
     const wchar_t* text = segoeAvailable ? L"segoeui" : L"OpenSans-Regular";
-    const TPresetStyle normal = segoeAvailable ? TPresetStyle{text} : TPresetStyle{text, 0.92f, -0.075f};
+    const TPresetStyle normal{.File = text, .Aspect = segoeAvailable ? 1 : 0.92f, .Weight = segoeAvailable ? 0 : -0.075f};
     const TPresetStyle bold{.File = text, .Aspect = segoeAvailable ? 1 : 0.96f, .Weight = 0.5f, .XSpacing = 0.5};
     const auto tiny = [](float aspect) {
-        return TPresetStyle{segoeAvailable ? L"segoeui" : L"tahoma", aspect, 1 / 0.7f, 2 / 1.7, 1.5f};
+        return TPresetStyle{.File = segoeAvailable ? L"segoeui" : L"tahoma",
+                            .Aspect = aspect,
+                            .Weight = segoeAvailable ? 1 : 0.7f,
+                            .XSpacing = segoeAvailable ? 2 : 1.7,
+                            .Sharpness = 1.5f};
     };
 
     AddPreset(L"P_SmallBold", 9, {.File = text, .Weight = 0.65f, .XSpacing = 0.65f});
-    AddPreset(L"P_Small", 9, {.File = text, .Weight = 0.1f, .XSpacing = 0.1f / 0.3});
+    AddPreset(L"P_Small", 9, {.File = text, .Weight = 0.1f, .XSpacing = segoeAvailable ? 0.1f : 0.3});
     AddPreset(L"P_Tiny", 7, tiny(0.8f));
     AddPreset(L"P_Tiny2", 7, tiny(0.9f));
     AddPreset(L"P_Normal", 11, normal);
