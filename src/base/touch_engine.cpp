@@ -122,6 +122,8 @@ void TTouchEngine::ReadAndDispatch(TWinControl& window, HTOUCHINPUT handle, UINT
     // All are converted first: the window may not outlive a dispatch.
     std::vector<TInput> inputs;
     for (const TOUCHINPUT& record : records) inputs.emplace_back(record, window.WindowHandle());
+    // Inside a dialog that a tap opened, that tap's dispatch is finished first, or it would be handed out again.
+    if (FNextPoint) DispatchGroups();
     for (const TInput& input : inputs) Take(input);
     DispatchGroups();
 }
@@ -166,22 +168,30 @@ int TTouchEngine::PlaceForPointOn(const TControl* control) const {
 }
 
 void TTouchEngine::DispatchGroups() {
-    // The list is read afresh at each step: a control may free itself, or the window, in DoTouch.
-    for (int first = 0, end = 0; first < FPoints.Count(); first = end) {
-        TControl* control = FPoints[first]->Control;
-        bool hasChanged = false;
-        for (; end < FPoints.Count() && FPoints[end]->Control == control; ++end) {
-            hasChanged |= !FPoints[end]->Flags.Has(tpUnchanged);
-        }
-        if (!control || !hasChanged) continue;
-        FGroupFirst = first;
-        FGroupCount = end - first;
-        control->DoTouch(FGroupCount);
-    }
+    if (!FNextPoint) FNextPoint = 0;
+    // Both are read afresh: in DoTouch a control may free itself or the window, or let another message in.
+    while (FNextPoint && *FNextPoint < FPoints.Count()) DispatchNextGroup();
     RetirePoints();
 }
 
+void TTouchEngine::DispatchNextGroup() {
+    const int first = FNextPoint.value_or(0);
+    TControl* control = FPoints[first]->Control;
+    bool hasChanged = false;
+    int end = first;
+    for (; end < FPoints.Count() && FPoints[end]->Control == control; ++end) {
+        hasChanged |= !FPoints[end]->Flags.Has(tpUnchanged);
+    }
+    FNextPoint = end;
+    if (!control || !hasChanged) return;
+    FGroupFirst = first;
+    FGroupCount = end - first;
+    control->DoTouch(FGroupCount);
+}
+
 void TTouchEngine::RetirePoints() {
+    FNextPoint.reset();
+    FGroupCount = 0;
     for (int index = FPoints.Count() - 1; index >= 0; --index) {
         TTouchPoint& point = *FPoints[index];
         if (!point.Control || point.IsUp() || IsHoverOnly(point.Flags)) {

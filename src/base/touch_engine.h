@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "base/quick_list.h"
 #include "platform/ui/win_control.h"
@@ -47,7 +48,7 @@ public:
     using TComponent::TComponent;
 
     /// Reads the message, calls DoTouch of each control whose points changed and closes the message's handle.
-    /// What a control raises ends here.
+    /// What a control raises ends here. A control may run a message loop in DoTouch, after which its group is gone.
     void HandleTouchMessage(TWinControl* window, const TMessage& message);
 
     /// During DoTouch, the points on that control.
@@ -72,12 +73,14 @@ private:
     TTouchPoint& Land(TTouchPoint* known, const TInput& input);
     int PlaceForPointOn(const TControl* control) const;
     void DispatchGroups();
+    void DispatchNextGroup();
     void RetirePoints();
 
     TWinControl* FTouchWindow = nullptr;
     TBufList<TTouchPoint> FPoints{true};
     int FGroupFirst = 0;
     int FGroupCount = 0;
+    std::optional<int> FNextPoint;  // how far a dispatch has come; empty while there is none
 };
 
 /// The library's one engine, made on first use.

@@ -117,6 +117,18 @@ TEST_F(Touch, WindowMayBeFreedInMidDispatch) {
     EXPECT_EQ(PointCount(), 0);
 }
 
+TEST_F(Touch, TouchInsideAControlsMessageLoopRepeatsNoTap) {
+    Send({{1, tpDown, {10, 10}}, {2, tpDown, {110, 10}}});
+    Right->Then = [this] {
+        Right->Then = nullptr;
+        Send({{3, tpDown, {20, 10}}});
+    };
+    Send({{1, tpUp, {10, 10}}, {2, tpUp, {110, 10}}});
+    EXPECT_EQ(Right->Log, "[2* down][2* up]");
+    EXPECT_EQ(Left->Log, "[1* down][1* up][3* down]");
+    EXPECT_EQ(PointCount(), 1);
+}
+
 TEST_F(Touch, ErrorInAControlEndsThere) {
     Left->Then = [] { throw std::runtime_error("broken"); };
     Send({{1, tpDown, {10, 10}}});
