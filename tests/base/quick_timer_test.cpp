@@ -120,6 +120,23 @@ TEST(QuickTimerParasite, FollowsTheAnimationTimerOneTickAtATime) {
     EXPECT_EQ(clock.TickMethodCount(), 0);
 }
 
+TEST(QuickTimerParasite, TicksWithAQuickTimerUntilRemoved) {
+    const auto parasite = CreateOwned<TQuickTimerParasite>();
+    const TUtilityWindow window(Bind<&TQuickTimerParasite::HandleMessage>(parasite.get()));
+    int ticks = 0;
+    auto count = [&](TObject*) { ++ticks; };
+    parasite->OnTimer = Bind(count);
+    parasite->SetTickWindow(window.Handle());
+    const auto timer = RunningTimer(true);
+    timer->AddParasite(parasite.get());
+    for (int tries = 0; tries < 200 && ticks < 2; ++tries) ASSERT_TRUE(HandleNextTick());
+    EXPECT_EQ(ticks, 2);
+
+    timer->RemoveParasite(parasite.get());
+    for (int tries = 0; tries < 6; ++tries) ASSERT_TRUE(HandleNextTick());
+    EXPECT_LE(ticks, 3) << "one may have been waiting";
+}
+
 TEST(SharedTimer, BelongsToWhoeverStartedItLast) {
     std::string calls;
     auto first = [&](TObject*) { calls += '1'; };
