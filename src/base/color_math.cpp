@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr TColor kOpaqueBits = 0xFF000000;
 constexpr float kFixedLuminanceToUnit = 1.0f / (1 << 24);
+constexpr int kDropFractionBits = 22;  // of LuminanceDrop
 
 /// The channels of a colour as 0..255.
 TRGBF LevelsOf(TColor color) {
@@ -49,7 +49,7 @@ float ChannelAtHue(float hue, float low, float high) {
 }  // namespace
 
 TColor DarkenColor(TColor color, TColor other, int amount, int otherAmount) {
-    return WithAlpha(ColorAdd(color, -(LuminanceDrop(color, other, amount, otherAmount) >> 22)), 255);
+    return Opaque(ColorAdd(color, -(LuminanceDrop(color, other, amount, otherAmount) >> kDropFractionBits)));
 }
 
 TColor DarkeningBlack(TColor color, TColor other, int amount, int otherAmount) {
@@ -152,7 +152,7 @@ TColor ContrastColor(TColor background, bool strong) {
 
 TColor ContrastColorMix(TColor background, bool strong, float weight) {
     const TColor contrast = ContrastColor(background, strong);
-    if (strong) return contrast | kOpaqueBits;
+    if (strong) return Opaque(contrast);
     const auto mix = [weight](float back, float front) { return (back * (weight - 1) + front) / weight; };
     const TRGBF back = LevelsOf(background);
     const TRGBF front = LevelsOf(contrast);

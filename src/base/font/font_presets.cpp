@@ -66,7 +66,8 @@ void BuildFontPresets() {
 
     // Open Sans runs wider and darker than Segoe UI.
     const wchar_t* text = segoeAvailable ? L"segoeui" : L"OpenSans-Regular";
-    const TPresetStyle normal{.File = text, .Aspect = segoeAvailable ? 1 : 0.92f, .Weight = segoeAvailable ? 0 : -0.075f};
+    const TPresetStyle normal{
+        .File = text, .Aspect = segoeAvailable ? 1 : 0.92f, .Weight = segoeAvailable ? 0 : -0.075f};
     const TPresetStyle bold{.File = text, .Aspect = segoeAvailable ? 1 : 0.96f, .Weight = 0.5f, .XSpacing = 0.5};
     const auto tiny = [](float aspect) {
         return TPresetStyle{.File = segoeAvailable ? L"segoeui" : L"tahoma",

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/display_metrics.h"
+#include "base/font/glyph_codes.h"
 #include "base/font/quick_font.h"
 #include "base/number_tools.h"
 #include "base/settings.h"
@@ -43,7 +45,7 @@ int GlyphHeight() {
 TQuickFont& CursorFont() {
     if (cursorFont) return *cursorFont;
     auto font = std::make_unique<TQuickFont>();
-    font->SetFileName(L"QNCursors.qnfont");
+    font->SetFileName(kCursorFontFile);
     font->SetGlyphFlags(font->GlyphFlags() | gfSymbols);
     font->SetWeightAspect(1);
     font->SetHinting(QFH_Internal);
