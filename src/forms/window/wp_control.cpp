@@ -121,14 +121,14 @@ void TWPControl::SnapChildren(TSize oldSize) {
     const TSize newSize{Width(), Height()};
     if (!FOptions.Has(wpSnapChildren) || newSize == oldSize) return;
 
-    std::optional<TWindowUpdateLock> lock;
+    std::unique_ptr<TWindowUpdateLock> lock;
     const std::vector<TWinControl*> children = WinControls();
     for (TWinControl* child : children | std::views::reverse) {
         auto* form = dynamic_cast<TCustomWPForm*>(child);
         if (!form || !form->ScreenSnap || form->Align() != alNone || form->Maximized()) continue;
         const TRect bounds = FollowedBounds(*form, oldSize, newSize);
         if (bounds == form->BoundsRect()) continue;
-        if (!lock && form->Options().Has(wpNoFlickerSizing)) lock.emplace(WindowHandle());
+        if (!lock && form->Options().Has(wpNoFlickerSizing)) lock = std::make_unique<TWindowUpdateLock>(WindowHandle());
         PlaceOnGrid(*form, bounds);
     }
 }
