@@ -1,0 +1,12 @@
+// The editor's lettering, at 96 PPI. Where a face is not installed, one that we ship takes its place.
+#pragma once
+
+class TQuickFont;
+
+/// Narrow capitals, for the check boxes and under the other controls.
+void SetCaptionFont(TQuickFont& font);
+void SetModeFont(TQuickFont& font);
+void SetWaveFont(TQuickFont& font);
+void SetTitleFont(TQuickFont& font);
+/// For the sections' titles; `height` is in pixels of the screen.
+void SetSectionFont(TQuickFont& font, int height);
