@@ -121,6 +121,7 @@ void TTouchEngine::ReadAndDispatch(TWinControl& window, HTOUCHINPUT handle, UINT
 
     // All are converted first: the window may not outlive a dispatch.
     std::vector<TInput> inputs;
+    inputs.reserve(count);
     for (const TOUCHINPUT& record : records) inputs.emplace_back(record, window.WindowHandle());
     // Inside a dialog that a tap opened, that tap's dispatch is finished first, or it would be handed out again.
     if (FNextPoint) DispatchGroups();

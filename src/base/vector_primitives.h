@@ -13,7 +13,7 @@ VECPRIMS_ENTRIES(DECLARE_POINTER)
 #undef DECLARE_POINTER
 }  // namespace vecprims_table
 
-struct HINSTANCE__;
+struct HINSTANCE__;  // NOLINT(bugprone-reserved-identifier): what an HMODULE points at, without the Windows headers
 
 /// Loads the library and looks up every name; what is missing goes to the debugger output. True when all were found,
 /// and whenever the library was loaded before. Throws when there is no shared folder.

@@ -19,7 +19,7 @@ TFileLocator::TCatalogue TFileLocator::AcquireCatalogue(const std::wstring& file
 
     TBytes bytes = ReadStoredBytes(fileName);
     if (ExtractFileExt(fileName) == L".emo") UnscrambleCatalogue(bytes);
-    const auto catalogue = std::make_shared<const TMoFile>(std::move(bytes), fileName);
+    auto catalogue = std::make_shared<const TMoFile>(std::move(bytes), fileName);
     cached = catalogue;
     return catalogue;
 }
