@@ -29,6 +29,13 @@ TBytes DIBHeader(int width, int height, int bitCount, int compression = 0, int64
     return Words({40, width, height, 1 | bitCount << 16, compression, size, 0, 0, colors, 0});
 }
 
+/// A file of one 5-6-5 pixel, with a header of `size` bytes and `gap` more in front of the pixel.
+TBytes LongHeaderFile(int size, int gap) {
+    TBytes header = Join({DIBHeader(1, 1, 16, 3), Words({0xF800, 0x7E0, 0x1F}), TBytes(size - 52 + gap, 0xEE)});
+    header[0] = uint8_t(size);
+    return Join({{'B', 'M'}, Words({0, 0, 14 + size + gap}), header, Words({0x07E0})});
+}
+
 TBytes TGAHeader(uint8_t type, uint8_t width, uint8_t height, uint8_t depth, uint8_t descriptor = 0,
                  uint8_t idLength = 0) {
     return {idLength, 0, type, 0, 0, 0, 0, 0, 0, 0, 0, 0, width, 0, height, 0, depth, descriptor};
@@ -37,6 +44,11 @@ TBytes TGAHeader(uint8_t type, uint8_t width, uint8_t height, uint8_t depth, uin
 TImageData DecodeDIB(TByteSpan bytes) {
     TByteReader reader(bytes);
     return ReadDIB(reader);
+}
+
+TImageData DecodeBMP(TByteSpan bytes) {
+    TByteReader reader(bytes);
+    return ReadBMP(reader);
 }
 
 std::vector<TPixelColor> ColorsOf(const TImageData& image) {
@@ -78,9 +90,14 @@ TEST(DIBReader, ReadsEachLayout) {
     for (const auto& [name, bytes, colors] : cases) EXPECT_EQ(ColorsOf(DecodeDIB(bytes)), colors) << name;
 }
 
+TEST(DIBReader, FindsMasksAndPixelsBehindEveryLongHeader) {
+    for (const auto& [size, gap] : {std::pair{52, 0}, {56, 0}, {108, 0}, {124, 0}, {124, 20}})
+        EXPECT_EQ(ColorsOf(DecodeBMP(LongHeaderFile(size, gap))), std::vector<TPixelColor>{0xFF00}) << size;
+}
+
 TEST(DIBReader, RefusesTheImpossible) {
     const std::pair<const char*, TBytes> cases[] = {
-        {"unknown header", Words({108})},
+        {"unknown header", Words({64})},
         {"negative width", DIBHeader(-1, 1, 24)},
         {"lowest height", DIBHeader(1, INT_MIN, 24)},
         {"size wraps at 32 bits", DIBHeader(0x10000, 0x4000, 32)},
@@ -157,6 +174,7 @@ TEST(ImageReaders, RaiseOnCutFilesAndSurviveMutatedOnes) {
         {DecodeDIB, Join({DIBHeader(4, 3, 8, 1, kRle8.size(), 6), kIndexAsBlue, kRle8})},
         {DecodeDIB, Join({DIBHeader(4, 2, 4, 2, kRle4.size(), 6), kIndexAsBlue, kRle4})},
         {DecodeDIB, Join({DIBHeader(3, 4, 16, 3), Words({0xF800, 0x7E0, 0x1F}), TBytes(32, 0x5A)})},
+        {DecodeBMP, LongHeaderFile(124, 4)},
         {ReadTGA, Join({TGAHeader(2, 3, 3, 24), TBytes(27, 1)})},
         {ReadPNG, PNGFile(kGreyHeader, kEveryFilter)},
         {readUnwrapped, Join({kGreyHeader, kEveryFilter})},

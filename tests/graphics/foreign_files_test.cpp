@@ -66,29 +66,23 @@ TEST_F(ForeignFiles, BitmapFilesLoad) {
         {"-alpha off -colors 100", "bmp2", 8, -1},
         {"-alpha off -type truecolor", "bmp3", 24, 0},
         {"-define bmp3:alpha=true -type truecoloralpha", "bmp3", 32, 0},
+        {"-alpha off -monochrome", "bmp", 1, 0},
+        {"-alpha off -colors 12", "bmp", 4, 0},
+        {"-alpha off -colors 100", "bmp", 8, 1},
+        {"-alpha off -type truecolor -define bmp:subtype=RGB555", "bmp", 16, 3},
+        {"-alpha off -type truecolor -define bmp:subtype=RGB565", "bmp", 16, 3},
+        {"-alpha off -type truecolor", "bmp", 24, 0},
+        {"", "bmp", 32, 3},
     };
     for (const auto& [options, kind, bitCount, compression] : cases) {
-        SCOPED_TRACE(options);
+        SCOPED_TRACE(kind + std::string(" ") + options);
         const TBytes file = Written(options, kind);
         TByteReader reader(file);
         const TImageData image = ReadBMP(reader);
         EXPECT_EQ(image.Format.BitCount, bitCount);
         EXPECT_TRUE(compression < 0 || file[30] == compression);
-        ExpectSameColors(image, file, "bmp", 0);
-    }
-}
-
-// It writes 16 bits only behind a longer header than we take, whose first 52 bytes are our header and masks.
-TEST_F(ForeignFiles, SixteenBitPixelsLoad) {
-    for (const std::string fields : {"RGB555", "RGB565"}) {
-        const TBytes file = Written("-alpha off -type truecolor -define bmp:subtype=" + fields, "bmp");
-        TBytes shortened = file;
-        shortened.erase(shortened.begin() + 14 + 52, shortened.begin() + file[10]);
-        shortened[14] = 40;
-        TByteReader reader(shortened);
-        const TImageData image = ReadBMP(reader);
-        EXPECT_EQ(image.Format.BitCount, 16);
-        ExpectSameColors(image, file, "bmp", 1);
+        ExpectSameColors(image, file, "bmp", bitCount == 16);
+        EXPECT_TRUE(bitCount != 32 || image.Pixels == FSource.Pixels);
     }
 }
 

@@ -15,7 +15,7 @@ struct TFileHeader {
 };
 #pragma pack(pop)
 
-/// What follows the size field in the header of 40 bytes, and in the older one of 12.
+/// What follows the size field in a header of 40 bytes or more, and in the older one of 12.
 struct TInfoHeader {
     int32_t Width, Height;  ///< a negative height means top-down rows
     uint16_t Planes, BitCount;
@@ -38,18 +38,24 @@ void Require(bool isValid) {
     if (!isValid) throw EInvalidGraphic("DIB is invalid");
 }
 
+/// The later headers go on with the colour masks, and then with things that we have no use for.
+bool IsLongHeader(uint32_t size) { return size == 52 || size == 56 || size == 108 || size == 124; }
+
 TInfoHeader ReadHeader(TByteReader& reader, uint32_t size) {
-    if (size == kInfoHeaderSize) return reader.Read<TInfoHeader>();
+    if (size == kInfoHeaderSize || IsLongHeader(size)) return reader.Read<TInfoHeader>();
     Require(size == kCoreHeaderSize);
     const auto core = reader.Read<TCoreHeader>();
     return {.Width = core.Width, .Height = core.Height, .Planes = core.Planes, .BitCount = core.BitCount};
 }
 
-TPixelFormat ReadFormat(TByteReader& reader, const TInfoHeader& header, size_t bytesPerEntry) {
+TPixelFormat ReadFormat(TByteReader& reader, const TInfoHeader& header, uint32_t headerSize) {
+    const size_t masksStart = reader.Position();
     TPixelFormat format{header.BitCount, TDIBColorMasks::DefaultFor(header.BitCount)};
     if (header.Compression == kBitFields) format.ColorMasks = reader.Read<TDIBColorMasks>();
     Require(format.ColorMasks.Fits(format.BitCount));
+    if (IsLongHeader(headerSize)) reader.Seek(masksStart + headerSize - kInfoHeaderSize);
 
+    const size_t bytesPerEntry = headerSize == kCoreHeaderSize ? 3 : 4;
     const size_t count = header.ColorsUsed ? header.ColorsUsed : format.ColorCount();
     for (size_t i = 0; i < std::min(count, format.ColorTable.size()); ++i) {
         std::memcpy(&format.ColorTable[i], reader.Take(bytesPerEntry).data(), bytesPerEntry);
@@ -133,23 +139,31 @@ uint32_t ImageSize(int width, int height, const TPixelFormat& format) {
     return uint32_t(RowPitch(width, format.BitCount) * height);
 }
 
-}  // namespace
-
-TImageData ReadDIB(TByteReader& reader) {
+/// `pixelsStart` is where a file says its pixels are. Only behind a long header, where a colour profile may come
+/// first, is that believed.
+TImageData ReadImage(TByteReader& reader, size_t pixelsStart) {
     Require(reader.Remaining() >= sizeof(uint32_t));
     const auto headerSize = reader.Read<uint32_t>();
     const TInfoHeader header = ReadHeader(reader, headerSize);
     const int64_t height = std::abs(int64_t{header.Height});
     Require(IsPossibleImage(header.Width, height, header.BitCount) && header.Compression <= kBitFields);
 
-    const TPixelFormat format = ReadFormat(reader, header, headerSize == kCoreHeaderSize ? 3 : 4);
+    const TPixelFormat format = ReadFormat(reader, header, headerSize);
+    if (IsLongHeader(headerSize)) reader.Seek(std::max(reader.Position(), pixelsStart));
     const bool isRunLength = header.Compression == kRle8 || header.Compression == kRle4;
     return (isRunLength ? ReadRunLengths : ReadRows)(reader, header, int(height), format);
 }
 
+}  // namespace
+
+TImageData ReadDIB(TByteReader& reader) { return ReadImage(reader, 0); }
+
 TImageData ReadBMP(TByteReader& reader) {
-    Require(reader.Remaining() >= sizeof(TFileHeader) && reader.Read<TFileHeader>().Type == kFileType);
-    return ReadDIB(reader);
+    Require(reader.Remaining() >= sizeof(TFileHeader));
+    const size_t start = reader.Position();
+    const auto header = reader.Read<TFileHeader>();
+    Require(header.Type == kFileType);
+    return ReadImage(reader, start + header.PixelOffset);
 }
 
 TBytes MakeBitmapInfo(int width, int height, const TPixelFormat& format) {

@@ -4,7 +4,8 @@
 #include "graphics/codecs/image_data.h"
 #include "platform/core/byte_reader.h"
 
-/// Both leave the reader behind the image. Run-length data comes out decoded.
+/// Both take any version of the header, and leave the reader behind the pixels. Run-length data comes out decoded;
+/// the alpha of 32-bit pixels stays as stored.
 TImageData ReadDIB(TByteReader& reader);
 TImageData ReadBMP(TByteReader& reader);
 
