@@ -29,6 +29,7 @@ TDIB::TDIB(const TDIB& source, bool copyPixels) : TDIB() {
 }
 
 TDIB::TDIB(void* bits, int width, int height, ptrdiff_t pitch, int bitCount) : TDIB() {
+    FAlphaFormat = false;
     if (!bits || width < 1 || height < 1) return;
     FExternalBits = static_cast<uint8_t*>(bits);
     FWidth = width;
@@ -113,9 +114,8 @@ void TDIB::SetBitCount(int bitCount) {
 }
 
 void TDIB::ConvertBitCount(int bitCount) {
-    TPixelFormat format = FormatAt(bitCount);
-    if (bitCount <= 8 && bitCount < FBitCount) format.ColorTable = DefaultColorTable(bitCount);
-    TDIB converted(MakeImage(FWidth, FHeight, format));
+    TDIB converted(MakeImage(FWidth, FHeight, FormatAt(bitCount)));
+    if (bitCount <= 8 && bitCount < FBitCount) converted.SetColorTable(DefaultColorTable(bitCount));
     CopyTo(converted, 0, 0, PixelBounds());
     SetImage(converted.FImage);
 }

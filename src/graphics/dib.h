@@ -67,7 +67,8 @@ public:
     int GetImageSize() const { return FImage->ImageSize(); }
     bool MemoryOnly() const { return FImage->MemoryOnly(); }
     const TDIBColorMasks& ColorMasks() const { return FImage->Format().ColorMasks; }
-    /// While set, as it is by default, PNG images with alpha are premultiplied as they load.
+    /// While set, PNG images with alpha are premultiplied as they load; while clear, AlphaComposeTo takes the pixels as
+    /// premultiplied. It starts set, except on a caller's buffer.
     bool AlphaFormat() const { return FAlphaFormat; }
     void SetAlphaFormat(bool value) { FAlphaFormat = value; }
 

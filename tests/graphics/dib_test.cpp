@@ -87,6 +87,7 @@ TEST(DIB, ReducesToDefaultTablesAndWidensByIndex) {
     TPixelsDIB dib(3, 1, {kRed, kGreen, kBlue});
     dib.SetBitCount(8);
     EXPECT_EQ(TBytes(dib.GetBits(), dib.GetBits() + 3), (TBytes{224, 28, 3}));
+    EXPECT_EQ(ReadPalette(dib.Palette())[224], kRed);
 
     SetPixels(dib, 3, 1, {0x202020, 0xE0E0E0, kWhite});
     dib.SetBitCount(1);
@@ -100,6 +101,7 @@ TEST(DIB, WorksOnACallersBottomUpBuffer) {
     TBytes buffer(12);
     TDIB wrapper = TDIB::CreateOnBuffer(&buffer[6], 2, 2, -6, 24);
     EXPECT_TRUE(wrapper.Empty());
+    EXPECT_FALSE(wrapper.AlphaFormat());
     TPixelsDIB(2, 2, {0xFF030201, 0xFF060504, 0xFF090807, 0xFF0C0B0A}).CopyTo(wrapper, 0, 0, {0, 0, 2, 2});
     EXPECT_EQ(buffer, (TBytes{7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}));
 }
