@@ -43,8 +43,10 @@ void TDIB::AssignGraphic(TGraphic& graphic) {
     } else if (graphic.Width() < 1 || graphic.Height() < 1) {
         SetImage(TDIBSharedImage::SharedEmpty());
     } else {
-        TakeBlankSection({graphic.Width(), graphic.Height()}, FormatAt(24));
-        GetCanvas().Draw(0, 0, graphic);
+        TDIB drawn;  // a graphic may decode, and fail, only as it is drawn
+        drawn.TakeBlankSection({graphic.Width(), graphic.Height()}, FormatAt(24));
+        drawn.GetCanvas().Draw(0, 0, graphic);
+        SetImage(drawn.FImage);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "graphics/codecs/bmp.h"
 #include "graphics/image_strip.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
@@ -115,6 +116,27 @@ TEST(BitmapFiles, OtherFormatsComeThroughThePictureClassWhichKnowsOurs) {
     TPicture picture;
     picture.LoadFromFile(folder.Path(L"a.dib"));
     EXPECT_EQ(PixelsOf(dynamic_cast<TDIBmp&>(*picture.Graphic())), PixelsOf(dib));
+}
+
+TEST(BitmapFiles, AGraphicThatFailsToDrawLeavesTheImage) {
+    struct : TRedGraphic {
+        void Draw(TCanvas&, const TRect&) override { throw EInvalidGraphic("Damaged"); }
+    } damaged;
+    TPixelsDIB dib(3, 2, kColors);
+    EXPECT_THROW(dib.Assign(&damaged), EInvalidGraphic);
+    EXPECT_EQ(PixelsOf(dib), kColors);
+}
+
+TEST(BitmapFiles, ACopyKeepsTheMasksThatWereLoaded) {
+    const std::array<uint16_t, 2> pixels{0xF800, 0x07E0};
+    const TDIBColorMasks masks = TDIBColorMasks::FromBitCounts(5, 6, 5);
+    TMemoryStream stream;
+    WriteDIB(stream, {2, 1, {16, masks}, reinterpret_cast<const uint8_t*>(pixels.data()), sizeof pixels});
+    stream.SetPosition(0);
+    TDIB dib;
+    dib.ReadData(stream);
+    EXPECT_EQ(TDIB::CreateCopy(dib, false).ColorMasks(), masks);
+    EXPECT_EQ(ColorsOf(dib), (TPixels{0xFF0000, 0x00FF00}));
 }
 
 TEST(BitmapClipboard, CarriesTheImageAsADIBAndAsAGDIBitmap) {
