@@ -226,6 +226,14 @@ TEST(Borders, AreTheSameOnACanvasAndOnABitmap) {
     }
 }
 
+TEST(Borders, AFramedFillNeedsRoomForItsFilling) {
+    TPixelsDIB dib(6, 3, {0}, 24);
+    FrameFill(dib.GetCanvas(), {0, 0, 3, 3}, 0x010000, 0x020000);
+    FrameFill(dib.GetCanvas(), {4, 0, 5, 3}, 0x030000, 0x040000);
+    FrameFill(dib.GetCanvas(), {6, 3, 0, 0}, 0x050000, 0x060000);
+    EXPECT_EQ(PixelsOf(dib), (TPixels{1, 1, 1, 0, 3, 0, 1, 2, 1, 0, 3, 0, 1, 1, 1, 0, 3, 0}));
+}
+
 TEST(ArrowGlyph, PointsAlongItsAngleInItsColour) {
     const std::pair<float, TPoint> cases[] = {
         {kArrowDown, {0, 1}}, {kArrowUp, {0, -1}}, {kArrowRight, {1, 0}}, {kArrowLeft, {-1, 0}}};

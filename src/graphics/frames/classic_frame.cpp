@@ -251,3 +251,12 @@ void Frame2(HDC dc, const TRect& rect, TColor topLeft, TColor bottomRight) {
     FillRectSolid(dc, {rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, bottomRight);
     FillRectOpaque(dc, {rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
 }
+
+void MakeSolidBrush(TBrushHandle& brush, TColor color) { brush.reset(CreateSolidBrush(WithAlpha(color, 0))); }
+
+void FrameFill(TCanvas& canvas, const TRect& rect, TColor frameColor, TColor fillColor) {
+    if (rect.IsEmpty()) return;
+    canvas.FrameRect(rect, frameColor);
+    const TRect inside = rect.Inflated(-1);
+    if (!inside.IsEmpty()) canvas.FillRect(inside, fillColor);
+}

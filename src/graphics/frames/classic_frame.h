@@ -2,8 +2,8 @@
 #pragma once
 
 #include "abi/geometry.h"
-#include "abi/win32.h"
 #include "graphics/frames/btn_frame.h"
+#include "platform/ui/handles.h"
 
 class TCanvas;
 class TDIB;
@@ -25,3 +25,9 @@ void FillRectSolid(HDC dc, const TRect& rect, TColor color);
 
 /// A one-pixel bevel: the top and left edges in one colour, the bottom and right edges in another.
 void Frame2(HDC dc, const TRect& rect, TColor topLeft, TColor bottomRight);
+
+/// Replaces `brush`, which must not be selected anywhere, with a solid one.
+void MakeSolidBrush(TBrushHandle& brush, TColor color);
+
+/// A filled rectangle with a one-pixel frame.
+void FrameFill(TCanvas& canvas, const TRect& rect, TColor frameColor, TColor fillColor);
