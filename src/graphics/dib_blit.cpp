@@ -4,12 +4,10 @@
 #include "base/vector_primitives.h"
 #include "graphics/dib.h"
 #include "graphics/kernels/row_kernels.h"
+#include "graphics/shapes/pixel_writer.h"
+#include "numeric/rect_conversions.h"
 
 namespace {
-
-constexpr int kOpaque = 256;
-
-TSize SizeOf(const TRect& rect) { return {rect.Width(), rect.Height()}; }
 
 uint8_t ToAlpha(int opacity) { return uint8_t(std::min(opacity, 255)); }
 
@@ -107,12 +105,12 @@ void TDIB::AlphaDrawTo(TDIB& dest, int x, int y, TRect sourceRect, int opacity) 
     TPixelColor* to = dest.Pixel32(x, y);
     const auto [width, height] = SizeOf(sourceRect);
 
-    if (opacity >= kOpaque) {
+    if (opacity >= kFullLevel) {
         BlendRowsPremul(from, to, width, height, FPitch, dest.FPitch);
     } else if (opacity > 0) {
         BlendRowsPremulOpacity(from, to, width, height, FPitch, dest.FPitch, opacity);
     } else {
-        CrossfadeRows(from, to, width, height, FPitch, dest.FPitch, -std::max(opacity, -kOpaque));
+        CrossfadeRows(from, to, width, height, FPitch, dest.FPitch, -std::max(opacity, -kFullLevel));
     }
 }
 

@@ -45,7 +45,7 @@ void TDIB::FillMargins(const TRect& inner, TMarginFill fill, TPixelColor color) 
                            {0, inner.Top, inner.Left, inner.Bottom},
                            {inner.Right, inner.Top, FWidth, inner.Bottom},
                            {0, inner.Bottom, FWidth, FHeight}};
-    for (const TRect& band : bands) FillRectAlpha(band, color, 256);
+    for (const TRect& band : bands) FillRectAlpha(band, color);
 }
 
 void TDIB::TrimTransparentBorders() {

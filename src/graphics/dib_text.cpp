@@ -5,16 +5,11 @@
 #include "graphics/dib.h"
 #include "graphics/kernels/rect_kernels.h"
 #include "graphics/temp_dib.h"
+#include "numeric/rect_conversions.h"
 
 namespace {
 
 constexpr TTextFlags kAnyExtent = tfExtent | tfInkExtent;
-
-TRectD Exact(const TRect& rect) {
-    return {double(rect.Left), double(rect.Top), double(rect.Right), double(rect.Bottom)};
-}
-
-TRect Rounded(const TRectD& rect) { return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)}; }
 
 /// Runs `draw` on `area` of a true-colour bitmap; of a 24-bit one, on a 32-bit copy with the same coordinates.
 void DrawIn32Bits(TDIB& dib, const TRect& area, auto draw) {
@@ -67,7 +62,7 @@ TRectD TDIB::DrawTextF(const TQuickFont& font, const std::wstring& text, const T
 
 TRect TDIB::DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect, TTextFlags flags,
                      TPixelColor color, int opacity) {
-    return Rounded(DrawTextF(font, text, Exact(rect), flags, color, opacity));
+    return Rounded(DrawTextF(font, text, ToRectD(rect), flags, color, opacity));
 }
 
 void TDIB::DrawTextAt(const TQuickFont& font, const std::wstring& text, double x, double y, TTextFlags flags,
@@ -81,11 +76,11 @@ void TDIB::DrawTextAt(const TQuickFont& font, const std::wstring& text, double x
 // The background under the ink is turned clockwise, written on, and turned back.
 void TDIB::DrawTextVertical(const TQuickFont& font, const std::wstring& text, const TRect& rect, TTextFlags flags,
                             TPixelColor color, int opacity) {
-    const TRectD upright = Exact(rect);
+    const TRectD upright = ToRectD(rect);
     const TRectD turned{-upright.Bottom, upright.Left, -upright.Top, upright.Right};
     const TTextFlags measuring = flags.Without(tfClip | tfExtent) | tfInkExtent | tfNoDraw;
     const TRectD ink = DrawTextF(font, text, turned, measuring, color).Inflated(1);
-    TRect area = Rounded({ink.Top, -ink.Right, ink.Bottom, -ink.Left});
+    TRect area = Rounded(TRectD{ink.Top, -ink.Right, ink.Bottom, -ink.Left});
     if (!IsTrueColor() || !IntersectWithClip(area)) return;
 
     DrawIn32Bits(*this, area, [&](TDIB& dib) {

@@ -44,6 +44,7 @@ TTempDIB AcquireTempDIB(int width, int height, bool memoryOnly) {
 }
 
 void ReleaseTempDIB(TDIB* dib) {
+    if (!dib) return;
     for (TPoolEntry& entry : Pool()) {
         if (&entry.DIB != dib) continue;
         if (dib->MemoryOnly()) dib->Clear();  // plain memory is cheap to get again; a section is not

@@ -3,6 +3,7 @@
 
 #include "controls/button/custom_button.h"
 #include "graphics/temp_dib.h"
+#include "numeric/rect_conversions.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void TCustomQuickBtn::ShrinkToGlyph() {
 }
 
 TRect TCustomQuickBtn::GetGlyphRect(const TRectD& content) const {
-    const TRect area{Round(content.Left), Round(content.Top), Round(content.Right), Round(content.Bottom)};
+    const TRect area = Rounded(content);
     TPoint place{area.Left + (area.Width() - FCellWidth) / 2, area.Top + (area.Height() - FCellHeight) / 2};
     switch (FTextAlign) {
         case ttaBottomRight:

@@ -4,6 +4,7 @@
 #include "controls/button/custom_button.h"
 #include "graphics/frames/arrow_glyph.h"
 #include "graphics/frames/classic_frame.h"
+#include "numeric/rect_conversions.h"
 #include "platform/ui/system_colors.h"
 
 namespace {
@@ -27,11 +28,6 @@ constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 /// Rounds a half downwards.
 int RoundHalfDown(double value) { return Round(value - 1.0 / 65536); }
-
-template <class T>
-TRectD ToRectD(const TBasicRect<T>& rect) {
-    return {double(rect.Left), double(rect.Top), double(rect.Right), double(rect.Bottom)};
-}
 
 bool LightsUpLikePad(TBtnFrameStyle style) {
     return style == FS_Pad || style == FS_TitleBar || style == FS_SoberOutlineColor || style == FS_Pad2Color;

@@ -7,6 +7,7 @@
 #include "forms/window/non_client.h"
 #include "forms/window/scaling.h"
 #include "forms/window/wp_control.h"
+#include "numeric/rect_conversions.h"
 #include "platform/ui/screen.h"
 
 namespace {
@@ -14,8 +15,6 @@ namespace {
 /// So much of a form's width stays inside its area, and its top edge strays no further than this from the area's rows.
 constexpr int kVisibleWidth = 32;
 constexpr int kTopSlack = 16;
-
-TSize SizeOf(const TRect& rect) { return {rect.Width(), rect.Height()}; }
 
 TRect DesktopWorkArea() {
     TRect desktop;

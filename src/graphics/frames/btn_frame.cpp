@@ -7,6 +7,7 @@
 #include "graphics/dib.h"
 #include "graphics/frames/frame_look.h"
 #include "graphics/shapes/pixel_writer.h"
+#include "numeric/rect_conversions.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ struct TShadeRamp {
     float Curve = 0;
     TRampFlags Flags{};
 };
-
-TRect Rounded(const TRectF& rect) { return {Round(rect.Left), Round(rect.Top), Round(rect.Right), Round(rect.Bottom)}; }
 
 /// A frame is one path, painted as three layers: the outline, the rim just inside it, and the face.
 class TFramePainter {
@@ -91,7 +90,7 @@ private:
     void PaintOutline(TFrameOutline outline) {
         if (FInfo.BorderEx.Has(bsxDoubleOutline)) {
             constexpr float kHaloUnderlap = 4;
-            FRenderer.SetLineColor(WithAlpha(ShadeByLuminance(outline.HaloBase, 120), 255));
+            FRenderer.SetLineColor(Opaque(ShadeByLuminance(outline.HaloBase, 120)));
             PaintBand(outline.Width + FLook.Rim, outline.Width + kHaloUnderlap);
         } else {
             if (outline.Drop > 0) outline.Color = PaintSecondLine(outline);
@@ -259,7 +258,7 @@ private:
     void PaintPadSeparator() {
         const auto inset = static_cast<float>(FInfo.Metrics->ScaleFloor());
         const float y = (FInfo.Rect.Top + FContent.Bottom) / 2;
-        TRect row = Tamed(Rounded({FContent.Left + inset, y, FContent.Right - 2 * inset, y}));
+        TRect row = Tamed(Rounded(TRectF{FContent.Left + inset, y, FContent.Right - 2 * inset, y}));
         ++row.Bottom;
         FDib.FillRectAlpha(row, SwapRedBlue(FaceShade(-8)), kFullLevel);
         FDib.FillRectAlpha(row.Moved(0, 1), SwapRedBlue(FLook.Face), kFullLevel);
@@ -275,7 +274,7 @@ private:
         shapes.RadiusX[innerCorner] = shapes.RadiusY[innerCorner] = 0;
         shapes.Kind[innerCorner] = ckStraight;
         FDib.AddCornerShapePath(shapes);
-        ChoosePad(half.Rect, WithAlpha(color, 255), outerCorner == ciTopLeft);
+        ChoosePad(half.Rect, Opaque(color), outerCorner == ciTopLeft);
         FRenderer.FillPath(TPathPaint::LineThenFill);
     }
 

@@ -180,7 +180,7 @@ float FaceLuminance(TColor color) {
 TFrameLook ComputeFrameLook(const TBtnFrameInfo& info) {
     TFrameLook look;
     look.Press = info.DownLevel > 0 ? std::min(info.DownLevel, 1.0f) : 0;
-    look.Face = WithAlpha(BaseFaceColor(info, look.Press), 255);
+    look.Face = Opaque(BaseFaceColor(info, look.Press));
     look.Luminance = FaceLuminance(look.Face);
     look.Margin = look.Rim = info.Metrics->LineThickF();
     ApplyStyle(look, info);
