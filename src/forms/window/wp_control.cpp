@@ -1,6 +1,6 @@
 #include "forms/window/wp_control.h"
 
-#include <optional>
+#include <memory>
 #include <ranges>
 #include <utility>
 
