@@ -113,7 +113,8 @@ void TSpectrumView::AddColumn() {
     const int loudest = int(palette.size()) - 1;
     int y = FSpectrumBitmap.Height();
     for (const float level : FLevels)
-        FSpectrumBitmap.SetPixelRaw32(FSpectrumWriteColumn, --y, palette[std::clamp(Round(level * loudest), 0, loudest)]);
+        FSpectrumBitmap.SetPixelRaw32(FSpectrumWriteColumn, --y,
+                                      palette[std::clamp(Round(level * loudest), 0, loudest)]);
     FSpectrumWriteColumn = (FSpectrumWriteColumn + 1) % Columns();
 }
 

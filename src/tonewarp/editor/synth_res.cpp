@@ -16,7 +16,8 @@ struct TSpeedChoice {
     const wchar_t* Caption;
     int Speed;
 };
-constexpr TSpeedChoice kSpeedChoices[] = {{L"Slow", kSlowDisplay}, {L"Medium", kMediumDisplay}, {L"Fast", kFastDisplay}};
+constexpr TSpeedChoice kSpeedChoices[] = {
+    {L"Slow", kSlowDisplay}, {L"Medium", kMediumDisplay}, {L"Fast", kFastDisplay}};
 
 TSynthResModule* module = nullptr;
 
@@ -96,7 +97,8 @@ void TSynthResModule::AddDisplayOptions() {
     DisplayOptions = AddMenu(Bind<&TSynthResModule::DisplayOptionsPopup>(this));
     TMenuItem& root = *DisplayOptions->Items();
     AddItem(root, L"-Spectrum options");
-    FSpectrumEnabledMenuItem = AddCheckItem(root, L"Enabled", Bind<&TSynthResModule::SpectrumEnabledMenuItemClick>(this));
+    FSpectrumEnabledMenuItem =
+        AddCheckItem(root, L"Enabled", Bind<&TSynthResModule::SpectrumEnabledMenuItemClick>(this));
 
     FSpeedMenuItem = AddItem(root, L"Speed");
     for (const auto& [caption, speed] : kSpeedChoices) {
