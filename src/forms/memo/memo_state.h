@@ -17,22 +17,21 @@ struct TTextRange {
 enum class TTextUnit { Character, Word, Line };
 
 struct TQuickMemoState {
-    static constexpr int kNoSelection = -1;
-
     std::wstring Text;
     int Caret = 0;
-    /// Where the selection began, and where it ends; either may be the greater.
-    int SelAnchor = kNoSelection;
-    int SelEnd = kNoSelection;
+    /// The selection lies between this and the caret, in either order.
+    int SelAnchor = 0;
 
     int Length() const { return int(Text.size()); }
     int Clamped(int position) const;
+    /// One character back or on; a pair of surrogates counts as one.
+    int Previous(int position) const;
+    int Next(int position) const;
 
     /// Empty, and at the caret, when there is none.
     TTextRange Selection() const;
     bool HasSelection() const { return Selection().Length() > 0; }
-    void Select(int anchor, int end);
-    void Deselect() { SelAnchor = SelEnd = kNoSelection; }
+    void Select(int anchor, int caret);
 
     /// Leaves the caret behind the new text, and no selection.
     void Replace(TTextRange range, std::wstring_view text);
@@ -44,7 +43,13 @@ struct TQuickMemoState {
     /// Where Home and End go.
     int LineStart(int position) const;
     int LineEnd(int position) const;
+
+private:
+    bool SplitsPair(int position) const;
+    /// These pass over the characters for which `test` holds.
+    int SkipBack(int position, auto test) const;
+    int SkipOn(int position, auto test) const;
 };
 
-/// Turns each line end into a lone CR or, for a single line, a space.
+/// Turns each line end into a lone CR or, for a single line, a space, and drops null characters.
 std::wstring NormalizeLineBreaks(std::wstring_view text, bool singleLine);
