@@ -9,7 +9,9 @@ constexpr wchar_t kNarrowSpace = 0x2006;
 constexpr wchar_t kRubOut = 0x7F;
 constexpr std::wstring_view kNumberCharacters = L"+,-.0123456789";
 
-wchar_t SpaceFor(TShiftState shift) { return shift.Has(ssCtrl) ? kWideSpace : shift.Has(ssShift) ? kNarrowSpace : L' '; }
+wchar_t SpaceFor(TShiftState shift) {
+    return shift.Has(ssCtrl) ? kWideSpace : shift.Has(ssShift) ? kNarrowSpace : L' ';
+}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ wchar_t PasswordMask() { return UIFontFile() == L"segoeui" ? L'*' : kGlyphPasswo
 std::wstring TQuickCustomMemo::GetDisplayText(TTextUse use) {
     std::wstring text = Text();
     if (FOptions.Has(qmPassword)) {
-        std::ranges::replace_if(text, [](wchar_t ch) { return ch > L' '; }, PasswordMask());
+        std::ranges::replace_if(
+            text, [](wchar_t ch) { return ch > L' '; }, PasswordMask());
     } else if (use == TTextUse::Drawing && FOptions.Has(qmNumerical | qmSingleLine) && ParseFloat(text)) {
         if (const auto point = text.find(L'.'); point != text.npos) text.insert(point, 1, kGlyphDecimalMark);
     }
