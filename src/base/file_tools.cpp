@@ -38,6 +38,12 @@ bool FileExistsQuiet(const std::wstring& path) {
     return !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || LinkTargetExists(path);
 }
 
+bool DirectoryExists(const std::wstring& path) {
+    const TErrorModeScope quiet(SEM_FAILCRITICALERRORS);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && attributes & FILE_ATTRIBUTE_DIRECTORY;
+}
+
 std::wstring GetModulePath(HMODULE module) {
     constexpr DWORD kRoom = 2 * MAX_PATH;
     wchar_t path[kRoom];

@@ -16,6 +16,7 @@ std::wstring ChangeFileExt(std::wstring_view path, std::wstring_view extension);
 
 /// Whether there is such a file, following links. An empty drive raises no system box.
 bool FileExistsQuiet(const std::wstring& path);
+bool DirectoryExists(const std::wstring& path);
 
 /// The file of a module, or of the host's executable for null. Empty when it cannot be had.
 std::wstring GetModulePath(HMODULE module);
