@@ -84,6 +84,18 @@ function(add_layer name)
     add_library_in_flavour(${name}_checked checked ${view} "${sources}")
 endfunction()
 
+# add_resources(<layer> <script>): resources that the layer's code loads, for every binary that links the layer.
+function(add_resources layer script)
+    if(WIN32)
+        # In the library itself they would be passed over, since no symbol refers to them.
+        add_library(${layer}_resources OBJECT EXCLUDE_FROM_ALL ${script})
+        foreach(target ${layer} ${layer}_checked)
+            target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${layer}_resources>)
+            add_dependencies(${target} ${layer}_resources)
+        endforeach()
+    endif()
+endfunction()
+
 function(ship target folder)
     set_target_properties(${target} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${STAGE}/${folder} RUNTIME_OUTPUT_DIRECTORY ${STAGE}/${folder} PREFIX "")
