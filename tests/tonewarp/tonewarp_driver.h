@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "support/plugin/plug_driver.h"
 
 inline constexpr int kRate = 44100;
@@ -57,13 +55,6 @@ public:
     explicit TTonewarp(const TState& state) : TTonewarp() { Load(state); }
 
     void Load(const TState& state) { EXPECT_TRUE(LoadState(state.Bytes())); }
-
-    TState State() const {
-        TState state;
-        const auto bytes = SaveState();
-        std::memcpy(static_cast<void*>(&state), bytes.data(), std::min(bytes.size(), sizeof state));
-        return state;
-    }
 
     /// What becomes of 220 Hz.
     double PitchOfOutput() {

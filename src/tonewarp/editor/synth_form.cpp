@@ -100,6 +100,7 @@ void TSynthEditorForm::ApplyAccent() {
         SetFillColors<TVectorSlider>(control, accent);
     }
     FMenuBtn->SetColor(accent);
+    FMenuBtn->QuickFont().SetColor(accent);  // that of its arrow
     FTempoSyncCheckBox->Invalidate();
 }
 

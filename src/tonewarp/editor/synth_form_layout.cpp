@@ -25,7 +25,7 @@ struct TTextLook {
     /// The light face needs some in small sizes, and dark on bright.
     float Weight;
 };
-constexpr TTextLook kTitleText{22, 0xA39A8B, 0};
+constexpr TTextLook kTitleText{22, 0xA39A8B, 0.4f};
 constexpr TTextLook kValueText{14, 0x292929, 0.5f};
 constexpr TTextLook kCaptionText{11, 0xB4ADA0, 0.3f};
 constexpr TTextLook kComboText{10, 0xB4ADA0, 0.3f};
@@ -270,6 +270,7 @@ void TSynthEditorForm::AddPad() {
     SetTextLook(*title, kTitleText);
 
     FMenuBtn = AddControl<TQuickBtn>(L"MenuBtn", {298, 248, 15, 17}, L"|Options");
+    FMenuBtn->SetStyle(FS_VectorTransparent);
     FMenuBtn->SetOptions(tbTransparent | tbDownArrow);
     FMenuBtn->QuickFont().SetName(L"P_Large");
     FMenuBtn->SetPopupMenu(SynthResModule().DisplayOptions);
