@@ -1,0 +1,121 @@
+#include "forms/combo_box.h"
+
+#include "editing_test.h"
+#include "forms/menu/menu_window.h"
+
+namespace {
+
+class ComboBox : public TEditingTest {
+protected:
+    TQuickCombo& AddCombo(const std::vector<std::wstring>& items, TTransBtnOptions2 options = {}) {
+        return *Window.Add<TQuickCombo>({10, 10, 130, 33}, [&](TQuickCombo& it) {
+            it.SetItems(items);
+            it.SetOptions2(options);
+            it.OnChange = Bind<&ComboBox::Changed>(this);
+        });
+    }
+
+    /// Opens the menu with the mouse, and chooses the entry at that place. Answers all the captions.
+    std::wstring Choose(TQuickCombo& combo, int place) {
+        std::wstring captions;
+        const TScript script{[&] {
+            ASSERT_TRUE(IsPopupActive());
+            for (const TMenuItem* item : ActivePopup()->Items()->Items()) captions += item->Caption() + L';';
+            ActivePopup()->Items()->Item(place)->PostClick();
+            CloseActivePopup();
+        }};
+        Window.Press(combo, {5, 5});
+        Window.Release();
+        PumpMessages();
+        return captions;
+    }
+
+    void Changed(TObject* sender) { Changes.push_back(static_cast<TQuickCombo*>(sender)->Value()); }
+
+    std::vector<int> Changes;
+};
+
+TEST_F(ComboBox, ValuesSkipSeparatorsAndHeaders) {
+    auto& combo = AddCombo({L"-Head", L"A\\a", L"-", L"R&B"});
+    EXPECT_EQ(combo.Max(), 1);
+    EXPECT_EQ(combo.Caption(), L"A\\a");
+    EXPECT_EQ(Choose(combo, 3), L"-Head;A\\a;-;R&B;");
+    EXPECT_EQ(Changes, std::vector{1});
+    EXPECT_EQ(combo.Caption(), L"R&&B");
+}
+
+TEST_F(ComboBox, SortingAndDroppingEmptiesKeepEachItemsValue) {
+    auto& combo = AddCombo({L"c", L"", L"a", L"b"}, tbSorted | tbRemoveEmptyMenus);
+    EXPECT_EQ(Choose(combo, 1), L"a;b;c;");
+    EXPECT_EQ(Changes, std::vector{3});
+}
+
+TEST_F(ComboBox, WheelFollowsTheMenuAndWraps) {
+    auto& combo = AddCombo({L"c", L"-", L"a", L"b"}, tbSorted);
+    for (const int notches : {-1, -1, -5, 1}) Window.Wheel(combo, {5, 5}, notches);
+    EXPECT_EQ(Changes, (std::vector{1, 2, 0, 2}));
+}
+
+TEST_F(ComboBox, ExtraButtonsStepAndReset) {
+    auto& combo = AddCombo({L"a", L"b", L"c"});
+    for (const TMouseButton button : {mbX2, mbMiddle, mbX1}) Window.Click(combo, {5, 5}, button);
+    combo.SetDefaultValue(1);
+    Window.Click(combo, {5, 5}, mbMiddle);
+    EXPECT_EQ(Changes, (std::vector{2, 0, 1}));
+}
+
+TEST_F(ComboBox, OneItemHasNeitherArrowNorMenu) {
+    auto& combo = AddCombo({L"a", L"b"});
+    combo.SetValue(1);
+    EXPECT_TRUE(combo.Options().Has(tbDownArrow));
+    combo.Items().Delete(1);
+    EXPECT_FALSE(combo.Options().Has(tbDownArrow));
+    EXPECT_EQ(combo.Caption(), L"a");
+    auto refuse = [](TObject*, TQuickPopupMenuWindow&) { throw Exception("A menu opened"); };
+    combo.OnOpenWindow = Bind(refuse);
+    Window.Click(combo, {5, 5});
+
+    combo.Items().Clear();
+    Window.Wheel(combo, {5, 5}, 1);
+    Window.Click(combo, {5, 5}, mbX1);
+    EXPECT_EQ(combo.Caption(), L"");
+    EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(ComboBox, HandlersShapeTheEntries) {
+    auto& combo = AddCombo({L"b", L"a"}, tbSorted);
+    combo.SetHints({L"of b"});
+    auto exclaim = [](TObject*, std::wstring& caption) { caption += L'!'; };
+    auto flag = [](TObject*, int index, TCIFlags& flags) {
+        flags = index == 0 ? CIChecked | CICheckable | CIBreak : CIDisabled | CIHidden;
+    };
+    combo.OnAddMenuItem = Bind(exclaim);
+    combo.OnGetItemFlags = Bind(flag);
+    const auto root = CreateOwned<TMenuItem>();
+    combo.FillMenu(*root, {});
+
+    const TMenuItem &a = *root->Item(0), &b = *root->Item(1);
+    EXPECT_EQ(b.Caption(), L"b!");
+    EXPECT_EQ(b.Hint(), L"of b");
+    EXPECT_TRUE(b.Default() && b.Checked() && b.AutoCheck() && b.Break() == mbBarBreak);
+    EXPECT_FALSE(a.Default() || a.Enabled() || a.Visible());
+}
+
+TEST_F(ComboBox, MayBeFreedWhileItsMenuIsOpen) {
+    auto& combo = AddCombo({L"-Pitch", L"Relative", L"Absolute", L"-", L"Off"}, tbMatchFontSize);
+    combo.QuickFont().SetHeight(22);
+    const float formerScale = DefaultMenuLook().Scale;
+    const TScript script{[&] {
+        ASSERT_TRUE(IsPopupActive());
+        EXPECT_EQ(ActivePopup()->Window(0)->Look.Scale, 2);
+        ActivePopup()->Items()->Item(2)->PostClick();
+        Free(&combo);
+    }};
+    Window.Press(combo, {5, 5});
+    Window.Release();
+    PumpMessages();
+    EXPECT_TRUE(Changes.empty());
+    EXPECT_EQ(DefaultMenuLook().Scale, formerScale);
+}
+
+}  // namespace
