@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/translation/gettext.h"
+#include "forms/dialogs/name_editor.h"
 #include "forms/menu/menu_builders.h"
 #include "forms/menu/menu_look.h"
 #include "platform/core/scoped_value.h"
@@ -10,6 +12,7 @@
 namespace {
 
 constexpr int kLeastItemsForMenu = 2;
+constexpr int kNameEditorIndent = 32;  // at the design scale
 
 void AssignTexts(TStringList& list, const std::vector<std::wstring>& texts) {
     std::vector<TStringList::TEntry> entries;
@@ -111,6 +114,18 @@ std::wstring TQuickCombo::CaptionFor(int value) {
     return text;
 }
 
+void TQuickCombo::EditName() {
+    const int index = ValueToItemIndex(Value());
+    const auto itemExists = [&] { return index < FItems.Count() && IsValueItem(index); };
+    std::wstring name = itemExists() ? FItems[index] : L"";
+    const TPoint at = ClientToScreen({Metrics().ScaleInt(kNameEditorIndent), Height() / 2});
+
+    const TWatched<TControl> self(this);
+    if (!ShowNameEditor(at.X, at.Y, gettext(L"Name"), name) || !self) return;
+    OnAcceptEdit.Fire(this, name);
+    if (self && itemExists()) FItems.SetString(index, name);
+}
+
 // The mouse
 
 void TQuickCombo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -128,6 +143,11 @@ void TQuickCombo::MouseDown(TMouseButton button, TShiftState shift, int x, int y
         TCustomSelector::MouseDown(button, shift, x, y);
         if (self && FItems.Count() >= kLeastItemsForMenu) DropDown();
     }
+}
+
+void TQuickCombo::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbRight && Options().Has(tbCanEdit)) return EditName();
+    TCustomQuickBtn::MouseUp(button, shift, x, y);
 }
 
 bool TQuickCombo::DoMouseWheel(TShiftState, int delta, TPoint) {

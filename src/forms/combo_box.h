@@ -49,6 +49,8 @@ public:
     int MapFromSorted(int place) const;
 
     void SetValueEx(int value, bool notify) override;
+    /// Lets the user rename the current item, as the right button does with `tbCanEdit`.
+    void EditName();
 
     /// Adds an entry for each item; its `Tag` is the item index.
     virtual void FillMenu(TMenuItem& menuItems, TNotifyEvent onItemClick);
@@ -56,6 +58,7 @@ public:
     TQuickMenuItem* MenuItemInProgress() const { return FMenuItemInProgress; }
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     bool DoMouseWheel(TShiftState shift, int delta, TPoint screenPos) override;
 
     void ListProperties(TPropertyList& list) const override;

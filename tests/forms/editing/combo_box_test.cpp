@@ -101,6 +101,20 @@ TEST_F(ComboBox, HandlersShapeTheEntries) {
     EXPECT_FALSE(a.Default() || a.Enabled() || a.Visible());
 }
 
+TEST_F(ComboBox, RightClickRenamesTheCurrentItem) {
+    auto& combo = AddCombo({L"-Head", L"A", L"-", L"B"});
+    combo.SetOption(tbCanEdit, true);
+    combo.SetValue(1);
+    auto exclaim = [](TObject*, std::wstring& name) { name += L'!'; };
+    combo.OnAcceptEdit = Bind(exclaim);
+    for (const WORD key : {VK_ESCAPE, VK_RETURN}) {
+        const TScript script{[] { TapKey(VK_END); }, [] { TypeText(L"ass"); }, [&] { TapKey(key); }};
+        Window.Click(combo, {5, 5}, mbRight);
+    }
+    EXPECT_EQ(combo.Items().Text(), L"-Head\r\nA\r\n-\r\nBass!\r\n");
+    EXPECT_EQ(combo.Caption(), L"Bass!");
+}
+
 TEST_F(ComboBox, MayBeFreedWhileItsMenuIsOpen) {
     auto& combo = AddCombo({L"-Pitch", L"Relative", L"Absolute", L"-", L"Off"}, tbMatchFontSize);
     combo.QuickFont().SetHeight(22);
