@@ -6,8 +6,6 @@
 
 namespace {
 
-TPixelColor SolidPixel(TColor color) { return SwapRedBlue(Opaque(ColorToRGB(color))); }
-
 /// The last mark of each set: a mark holds for the text behind it, also for a part that is drawn alone.
 std::wstring MarksInForce(std::wstring_view textBefore) {
     std::wstring marks;
@@ -31,10 +29,10 @@ void TQuickCustomMemo::Paint() {
         const TRect clip = dib->GetClipRect().Moved(ScrollOffset()).Inflated(0, FLineHeight);
         const TTextRange visible{FGlyphs.FirstBelow(clip.Top - FLineHeight), FGlyphs.FirstBelow(clip.Bottom)};
 
-        if (Style() == psPaintBg) dib->FillRectAlpha(area, SolidPixel(Color()));
+        if (Style() == psPaintBg) dib->FillRectAlpha(area, OpaquePixel(Color()));
         PaintSelection(*dib, IsSingleLine() ? TTextRange{0, FState.Length()} : visible);
         PaintText(*dib, visible);
-        if (FCaretOpacity > 0) dib->FillRectF(CaretRect(), SwapRedBlue(Opaque(QuickFont().Color())), FCaretOpacity);
+        if (FCaretOpacity > 0) dib->FillRectF(CaretRect(), OpaquePixel(QuickFont().Color()), FCaretOpacity);
         if (FOptions.Has(qmVFadeOut)) PaintFadeOut(*dib, area);
     }
     dib->SetClipRect(formerClip);
@@ -64,7 +62,7 @@ void TQuickCustomMemo::PaintText(TDIB& dib, TTextRange visible) {
         text = MarksInForce(std::wstring_view(text).substr(0, start)) + text.substr(start, end + 1 - start);
         rect.Top = FGlyphs[start].Top - VPos();
     }
-    dib.DrawTextF(QuickFont(), text, rect, LayoutFlags(), SwapRedBlue(Opaque(QuickFont().Color())), kFullTextOpacity);
+    dib.DrawTextF(QuickFont(), text, rect, LayoutFlags(), OpaquePixel(QuickFont().Color()), kFullTextOpacity);
 }
 
 void TQuickCustomMemo::PaintFadeOut(TDIB& dib, const TRect& area) const {

@@ -14,6 +14,7 @@ protected:
     T& AddMemo(const TRect& bounds, TQuickMemoOptions options, const std::wstring& text) {
         return *Window.Add<T>(bounds, [&](T& it) {
             it.SetColor(kPaper);
+            it.SetScrollerColor(TTestWindow::kBackground);
             it.SetOptions(options);
             it.SetText(text);
         });
