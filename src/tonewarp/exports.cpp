@@ -1,3 +1,4 @@
+#include "forms/overlay/wait_animation.h"
 #include "plugin/library.h"
 #include "tonewarp/dsp_library.h"
 #include "tonewarp/editor/synth_res.h"
@@ -5,8 +6,8 @@
 
 namespace {
 
-/// Both begin with the first instance.
-constexpr TStartupStep kSteps[] = {{.Stop = UnloadDspLibrary}, {.Stop = FreeSynthResModule}};
+/// Those without a start begin with the first instance.
+constexpr TStartupStep kSteps[] = {kWaitAnimationStartup, {.Stop = UnloadDspLibrary}, {.Stop = FreeSynthResModule}};
 
 }  // namespace
 

@@ -79,16 +79,14 @@ private:
     unsigned FFrameCount = 0;
 };
 
+}  // namespace
+
 void OfferWaitAnimation() { SetWaitAnimationHooks({StartWaitAnimation, StopWaitAnimation}); }
 
 void WithdrawWaitAnimation() {
     SetWaitAnimationHooks({});
     Free(animation);
 }
-
-}  // namespace
-
-constinit const TStartupStep kWaitAnimationStartup{OfferWaitAnimation, WithdrawWaitAnimation};
 
 void StartWaitAnimation() {
     if (animation) {

@@ -13,7 +13,9 @@ void StartWaitAnimation();
 void StopWaitAnimation();
 
 /// Offers the ring to the busy cursor. It is no part of `kFormsStartup`: a product that wants it lists it as its own.
-extern const TStartupStep kWaitAnimationStartup;
+void OfferWaitAnimation();
+void WithdrawWaitAnimation();
+inline constexpr TStartupStep kWaitAnimationStartup{OfferWaitAnimation, WithdrawWaitAnimation};
 
 /// One frame, `elapsedMs` after the first, all over a square bitmap. `clockMs` chooses the hue. Any thread.
 void PaintWaitRing(TDIB& dib, float dotRadius, int elapsedMs, std::uint32_t clockMs);
