@@ -16,6 +16,11 @@ test: check-format
 	scripts/build windows
 	scripts/with-wine $(CTEST) build/windows
 
+# `make run IN=file.wav` plays a sound of your own.
+run: dist
+	@scripts/with-wine scripts/demo render "$(IN)"
+	@if [ -n "$$DISPLAY" ]; then scripts/with-wine --visible scripts/demo edit "$(IN)"; fi
+
 bench: setup
 	scripts/build native benchmarks
 	scripts/build windows benchmarks
