@@ -45,7 +45,8 @@ public:
                                   .nAvgBytesPerSec = DWORD(sampleRate) * kFrameSize,
                                   .nBlockAlign = kFrameSize,
                                   .wBitsPerSample = 8 * sizeof(float)};
-        if (waveOutOpen(&FDevice, WAVE_MAPPER, &format, DWORD_PTR(FBufferDone), 0, CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+        if (waveOutOpen(&FDevice, WAVE_MAPPER, &format, DWORD_PTR(FBufferDone), 0, CALLBACK_EVENT) !=
+            MMSYSERR_NOERROR) {
             FDevice = nullptr;
         }
     }
@@ -80,7 +81,8 @@ private:
         }
         ++FQueued;
         buffer.Samples.assign(block.begin(), block.end());
-        header = {.lpData = reinterpret_cast<char*>(buffer.Samples.data()), .dwBufferLength = DWORD(block.size_bytes())};
+        header = {.lpData = reinterpret_cast<char*>(buffer.Samples.data()),
+                  .dwBufferLength = DWORD(block.size_bytes())};
         return waveOutPrepareHeader(FDevice, &header, sizeof header) == MMSYSERR_NOERROR &&
                waveOutWrite(FDevice, &header, sizeof header) == MMSYSERR_NOERROR;
     }

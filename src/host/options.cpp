@@ -35,6 +35,8 @@ void Describe(CLI::App& app, TOptions& options) {
     AddPath(app, "--save-state", options.SaveState, "Save the settings at the end");
     AddPath(app, "-p,--picture", options.Picture, "Save a PNG picture of the editor at work");
     app.add_flag("-e,--editor", options.Editor, "Show the editor and play in a loop; files are written when it closes");
+    // Under Wine a path may begin with a slash.
+    app.allow_windows_style_options(false);
     app.footer(kExamples);
     app.get_formatter()->column_width(28);
 }

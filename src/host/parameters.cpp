@@ -60,8 +60,8 @@ int FindParam(const TPlugInstance& plug, std::string_view name) {
     }
     const std::vector<int>& matches = exact.empty() ? beginning : exact;
     if (matches.size() == 1) return matches.front();
-    throw std::runtime_error(fmt::format("{} has {} parameter \"{}\"; --list shows their names and numbers", plug.Name(),
-                                         matches.empty() ? "no" : "more than one", name));
+    throw std::runtime_error(fmt::format("{} has {} parameter \"{}\"; --list shows their names and numbers",
+                                         plug.Name(), matches.empty() ? "no" : "more than one", name));
 }
 
 /// Finds out what a parameter's values look like by trying them, since a plug-in may only describe the one that it
@@ -69,7 +69,10 @@ int FindParam(const TPlugInstance& plug, std::string_view name) {
 class TParamProbe {
 public:
     TParamProbe(TPlugInstance& plug, int index)
-        : FPlug(plug), FIndex(index), FOwnValue(plug.ParamValue(index)), FMin(plug.ValueAt(index, 0)),
+        : FPlug(plug),
+          FIndex(index),
+          FOwnValue(plug.ParamValue(index)),
+          FMin(plug.ValueAt(index, 0)),
           FMax(plug.ValueAt(index, 1)) {}
     TParamProbe(const TParamProbe&) = delete;
     TParamProbe& operator=(const TParamProbe&) = delete;
@@ -86,7 +89,8 @@ public:
         const auto quantity = ParseQuantity(typed);
         if (IsChoice()) {
             if (const auto value = FindText(typed)) return value;
-            return quantity && quantity->IsWholeNumberIn(FMin, FMax) ? std::optional(int(quantity->Number)) : std::nullopt;
+            return quantity && quantity->IsWholeNumberIn(FMin, FMax) ? std::optional(int(quantity->Number))
+                                                                     : std::nullopt;
         }
         if (quantity && ShowsNumbers()) return FindNumber(*quantity);
         if (const auto value = FindText(typed)) return value;

@@ -1,5 +1,7 @@
 #include "plugin/library.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -17,15 +19,25 @@
 
 namespace {
 
+struct TRunningLibrary {
+    explicit TRunningLibrary(std::span<const TStartupStep> productSteps) {
+        // The floors above the base draw as they start. Without the means, the library loads but makes no instances.
+        if (!VecPrimsAreUsable()) return;
+        std::vector steps{kGraphicsStartup, kControlsStartup, kFormsStartup, kPluginStartup};
+        std::ranges::copy(productSteps, std::back_inserter(steps));
+        UpperFloors.emplace(steps);
+    }
+
+    TStartupSequence LowerFloors{std::array{kPlatformStartup, kBaseStartup}};
+    std::optional<TStartupSequence> UpperFloors;
+};
+
 // A plain pointer: in a process that ends without unloading us, no static destructor may take things apart.
-TStartupSequence* running = nullptr;
+TRunningLibrary* running = nullptr;
 
 bool StartLibrary(std::span<const TStartupStep> productSteps) {
     try {
-        std::vector steps{kPlatformStartup, kBaseStartup,  kGraphicsStartup,
-                          kControlsStartup, kFormsStartup, kPluginStartup};
-        std::ranges::copy(productSteps, std::back_inserter(steps));
-        running = new TStartupSequence(steps);
+        running = new TRunningLibrary(productSteps);
     } catch (const std::exception& error) {
         OutputDebugStringA(error.what());
     }

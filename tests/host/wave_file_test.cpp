@@ -26,7 +26,8 @@ TBytes Wave(const std::string& format, const std::string& data) {
     return {file.begin(), file.end()};
 }
 
-const std::string kExtensibleFloat = Format(0xFFFE, 2, 32) + Little(22, 2) + std::string(6, 0) + "\3"s + std::string(15, 0);
+const std::string kExtensibleFloat =
+    Format(0xFFFE, 2, 32) + Little(22, 2) + std::string(6, 0) + "\3"s + std::string(15, 0);
 
 TEST(WaveFile, ReadsEveryCodingAndWritesItBack) {
     const std::tuple<std::string, std::string, std::vector<float>> cases[] = {
@@ -47,8 +48,8 @@ TEST(WaveFile, ReadsEveryCodingAndWritesItBack) {
 }
 
 TEST(WaveFile, IntegersClipInsteadOfWrapping) {
-    const std::string file = Chunk("RIFF", "WAVE" + Chunk("fmt ", Format(1, 2, 16, 44100)) +
-                                               Chunk("data", "\xFF\x7F\x00\x80\0\0\xFF\x7F"s));
+    const std::string file =
+        Chunk("RIFF", "WAVE" + Chunk("fmt ", Format(1, 2, 16, 44100)) + Chunk("data", "\xFF\x7F\x00\x80\0\0\xFF\x7F"s));
     EXPECT_EQ(EncodeWave({.Samples = {1, -3, NAN, INFINITY}}), TBytes(file.begin(), file.end()));
 }
 
