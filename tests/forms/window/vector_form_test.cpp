@@ -68,11 +68,10 @@ TEST_F(VectorForm, BorderSizesItAndShiftMakesItSquare) {
     EXPECT_EQ(Form.RestoreSize(), (TSize{220, 100}));
 
     Form.SetOption(wpNoFlickerSizing, true);
-    MoveMouse({410, 310});
-    PressMouse();
-    Form.Perform(WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, PointToLParam(Form.ScreenToClient({428, 320})));
+    PressKey(VK_SHIFT);
+    DragMouse({410, 310}, {428, 320});
+    ReleaseKey(VK_SHIFT);
     EXPECT_EQ(Form.BoundsRect(), (TRect{180, 200, 430, 450}));
-    ReleaseMouse();
 }
 
 TEST_F(VectorForm, GripOfAChildSizesIt) {

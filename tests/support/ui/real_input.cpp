@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "support/ui/pump.h"
@@ -29,14 +30,6 @@ DWORD InputTime = 1;
 
 void Send(INPUT input) { EXPECT_EQ(SendInput(1, &input, sizeof input), 1u); }
 
-void SendMouse(DWORD flags, DWORD data) {
-    Send({.type = INPUT_MOUSE, .mi = {.mouseData = data, .dwFlags = flags, .time = InputTime}});
-}
-
-void SendPress(TMouseButton button) { SendMouse(kButtons[button].Down, kButtons[button].Data); }
-void SendRelease(TMouseButton button) { SendMouse(kButtons[button].Up, kButtons[button].Data); }
-void LetDoubleClickTimePass() { InputTime = std::max(InputTime, GetTickCount()) + GetDoubleClickTime() + 1; }
-
 void SendKey(WORD key, DWORD flags) {
     const bool isBesideNumberPad = key >= VK_PRIOR && key <= VK_DELETE;
     Send({.type = INPUT_KEYBOARD,
@@ -44,6 +37,34 @@ void SendKey(WORD key, DWORD flags) {
                  .wScan = WORD(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)),
                  .dwFlags = flags | (isBesideNumberPad ? KEYEVENTF_EXTENDEDKEY : 0)}});
 }
+
+std::set<WORD> HeldKeys;
+
+/// Whenever the focus or the pointer enters a window, the X server reports its own keyboard, at a time of its choosing,
+/// and Wine lets go of the modifiers that are not down there. This presses them again, and answers whether it had to.
+bool RenewHeldKeys() {
+    bool wasLost = false;
+    for (const WORD key : HeldKeys) {
+        if (GetAsyncKeyState(key) < 0) continue;
+        SendKey(key, 0);
+        wasLost = true;
+    }
+    return wasLost;
+}
+
+void PumpHoldingKeys() {
+    PumpMessages();
+    while (RenewHeldKeys()) PumpMessages();
+}
+
+void SendMouse(DWORD flags, DWORD data) {
+    RenewHeldKeys();
+    Send({.type = INPUT_MOUSE, .mi = {.mouseData = data, .dwFlags = flags, .time = InputTime}});
+}
+
+void SendPress(TMouseButton button) { SendMouse(kButtons[button].Down, kButtons[button].Data); }
+void SendRelease(TMouseButton button) { SendMouse(kButtons[button].Up, kButtons[button].Data); }
+void LetDoubleClickTimePass() { InputTime = std::max(InputTime, GetTickCount()) + GetDoubleClickTime() + 1; }
 
 void SendModifiers(TShiftState modifiers, DWORD flags) {
     for (const auto& [modifier, key] : kModifiers) {
@@ -54,19 +75,20 @@ void SendModifiers(TShiftState modifiers, DWORD flags) {
 }  // namespace
 
 void MoveMouse(TPoint to) {
+    RenewHeldKeys();
     EXPECT_TRUE(SetCursorPos(to.X, to.Y));
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 void PressMouse(TMouseButton button) {
     LetDoubleClickTimePass();
     SendPress(button);
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 void ReleaseMouse(TMouseButton button) {
     SendRelease(button);
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 // Both halves are queued first: the press may start a loop that has to see the release.
@@ -92,25 +114,28 @@ void DragMouse(TPoint from, TPoint to, TMouseButton button) {
 
 void TurnWheel(int notches) {
     SendMouse(MOUSEEVENTF_WHEEL, DWORD(notches * WHEEL_DELTA));
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 void PressKey(WORD key) {
+    HeldKeys.insert(key);
     SendKey(key, 0);
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 void ReleaseKey(WORD key) {
+    HeldKeys.erase(key);
     SendKey(key, KEYEVENTF_KEYUP);
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 void TapKey(WORD key, TShiftState modifiers) {
+    RenewHeldKeys();
     SendModifiers(modifiers, 0);
     SendKey(key, 0);
     SendKey(key, KEYEVENTF_KEYUP);
     SendModifiers(modifiers, KEYEVENTF_KEYUP);
-    PumpMessages();
+    PumpHoldingKeys();
 }
 
 void TypeText(std::wstring_view text) {

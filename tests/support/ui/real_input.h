@@ -21,6 +21,7 @@ void DragMouse(TPoint from, TPoint to, TMouseButton button = mbLeft);
 /// Positive notches turn it away from the user.
 void TurnWheel(int notches);
 
+/// It stays down until `ReleaseKey`, and may repeat meanwhile.
 void PressKey(WORD key);
 void ReleaseKey(WORD key);
 /// Presses and releases it, with any of Shift, Ctrl and Alt held.
