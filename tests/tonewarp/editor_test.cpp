@@ -8,7 +8,7 @@ namespace {
 using TChange = TRecordingHost::TParamChange;
 
 // Places in the editor.
-constexpr TPoint kMusicTab{20, 210}, kPadMiddle{171, 140}, kOptionsButton{305, 256};
+constexpr TPoint kMusicTab{20, 210}, kPadMiddle{171, 140}, kTitle{80, 252}, kOptionsButton{305, 256};
 constexpr TPoint kPitchSlider{332, 144}, kXAxisSlider{390, 144}, kDelaySlider{580, 100}, kMixSlider{704, 144};
 constexpr TPoint kPitchModeCombo{480, 164}, kDetectorCombo{480, 197}, kSyncSwitch{603, 171}, kNoShiftRow{589, 236};
 constexpr TRect kXAxisLabel{369, 18, 411, 37};
@@ -68,6 +68,18 @@ TEST_F(TonewarpEditor, DraggingTheSliderReachesHostHintBarAndSound) {
     EXPECT_NEAR(Plug.PitchOfOutput(), 220 * std::exp2(pitch / 1200.0), 4);
 }
 
+TEST_F(TonewarpEditor, HoveringNamesWhatIsUnderTheMouse) {
+    const std::pair<TPoint, std::string> cases[] = {{kMixSlider, "^b^aMix: 100%"},
+                                                    {kOptionsButton, "Options"},
+                                                    {kSyncSwitch, "Tempo-based time"},
+                                                    {kPadMiddle, "X / Y modulation"},
+                                                    {kDetectorCombo, "Pitch detector quality"}};
+    for (const auto& [place, hint] : cases) {
+        MoveMouse(At(place));
+        EXPECT_TRUE(PumpUntil([&] { return Plug.Host.LastHint() == hint; })) << Plug.Host.LastHint();
+    }
+}
+
 TEST_F(TonewarpEditor, ThePadDrivesPitchAndTheFacesOwnXAxis) {
     Drag(kPadMiddle, {60, -100});
     const int pitch = Plug.ParamValue(Pitch), formant = Plug.ParamValue(Formant);
@@ -78,7 +90,7 @@ TEST_F(TonewarpEditor, ThePadDrivesPitchAndTheFacesOwnXAxis) {
 
     ClickAt(At(kMusicTab));
     EXPECT_EQ(Plug.Latency(), 0);
-    Drag(kPadMiddle, {-60, 0});
+    Drag(kTitle, {-30, 0});
     const int duration = Plug.ParamValue(Duration);
     EXPECT_LT(duration, 8500);
     Drag(kXAxisSlider, {0, 30});

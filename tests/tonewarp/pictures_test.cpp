@@ -35,6 +35,7 @@ class TonewarpFace : public testing::TestWithParam<TLook> {};
 TEST_P(TonewarpFace, ShowsItsAccentAndALiveSpectrumAtEveryScale) {
     const auto [effect, ppi] = GetParam();
     const auto scaled = [&](int length) { return length * ppi / 96; };
+    const int speed = ppi < 144 ? 1000 : 500;
     TScratchRegistry registry;
     registry.Write(kSettingsKey, L"Main PPI", std::to_wstring(ppi));
     MoveMouse({0, 0});
@@ -42,11 +43,12 @@ TEST_P(TonewarpFace, ShowsItsAccentAndALiveSpectrumAtEveryScale) {
     TTonewarp plug(TState{.Params = {500, -300, 2, 2040, 6000, 300, 30, 20, 192, 35, DelayOff, 26214, 0},
                           .CorrectionKnob = 26214,
                           .TempoSync = effect == Music,
-                          .Effect = effect});
+                          .Effect = effect,
+                          .DisplaySpeed = speed});
     if (effect == Music) plug.SetParam(DelayMode, DelayNoShift);
     plug.OpenEditor();
     // A larger display has more columns, and each stands for more time.
-    const TSignal phrase = Phrase(scaled(scaled(300)) / 100.0);
+    const TSignal phrase = Phrase(300 * scaled(scaled(speed)) / 100000.0);
     plug.Play(Interleaved(phrase, phrase));
 
     const TScreenshot shot(plug.Plug().EditorHandle);
@@ -57,6 +59,20 @@ TEST_P(TonewarpFace, ShowsItsAccentAndALiveSpectrumAtEveryScale) {
         EXPECT_EQ(shot.At(scaled(valueLabel), scaled(21)), effect == Voice ? kBlue : kGreen) << valueLabel;
     const TRect pad{scaled(kPad.Left), scaled(kPad.Top), scaled(kPad.Right), scaled(kPad.Bottom)};
     EXPECT_GT(CountPixels(shot, pad, effect == Voice ? IsBlue : IsGreen), 500);
+}
+
+TEST(TonewarpLabels, HoldTheirLongestValues) {
+    TTonewarp plug;
+    plug.SetParam(Pitch, 1200);
+    plug.SetParam(Formant, -1200);
+    plug.OpenEditor();
+    const TScreenshot shot(plug.Plug().EditorHandle);
+    shot.Save("tonewarp_at_rest");
+    for (const int left : {311, 369, 559}) {
+        const auto isInk = [](TColor color) { return color != kBlue; };
+        EXPECT_GT(CountPixels(shot, {left + 2, 21, left + 40, 34}, isInk), 50) << left;
+        for (const int x : {left + 1, left + 40}) EXPECT_EQ(CountPixels(shot, {x, 21, x + 1, 34}, isInk), 0) << x;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TonewarpFace,

@@ -11,9 +11,13 @@ constexpr TColor kFirstAccent = kFaces[etVoice].Accent;
 
 // Values stand above their controls and captions below, in rows that run through all sections.
 constexpr int kValueRow = 18, kSmallKnobValueRow = 173;
-constexpr int kCaptionRow = 249, kBigKnobCaptionRow = 112, kDelayCaptionRow = 165;
+constexpr int kCaptionRow = 250, kBigKnobCaptionRow = 112, kDelayCaptionRow = 165;
 constexpr TSize kValueSize{42, 19};
 constexpr int kCaptionHeight = 15;
+/// Brings a caption level with the button beside it.
+constexpr int kCaptionLift = 1;
+/// Keeps the title's descender off the pad's edge.
+constexpr int kTitleLift = 4;
 
 constexpr int kComboLeft = 445;
 constexpr TSize kComboSize{80, 23};
@@ -24,12 +28,13 @@ struct TTextLook {
     TColor Color;
     /// The light face needs some in small sizes, and dark on bright.
     float Weight;
+    float Spacing;
 };
-constexpr TTextLook kTitleText{22, 0xA39A8B, 0.4f};
-constexpr TTextLook kValueText{14, 0x292929, 0.5f};
-constexpr TTextLook kCaptionText{11, 0xB4ADA0, 0.3f};
-constexpr TTextLook kComboText{10, 0xB4ADA0, 0.3f};
-constexpr TTextLook kTypeText{14, 0xB4ADA0, 0.3f};
+constexpr TTextLook kTitleText{22, 0xA39A8B, 0.3f, 0.6f};
+constexpr TTextLook kValueText{14, 0x292929, 0.6f, 0.4f};
+constexpr TTextLook kCaptionText{11, 0xB4ADA0, 0.3f, 0.5f};
+constexpr TTextLook kComboText{10, 0xB4ADA0, 0.3f, 0.5f};
+constexpr TTextLook kTypeText{14, 0xB4ADA0, 0.3f, 1};
 
 constexpr TKnobStyle kKnobStyle{.PauseStepStyle = VWPS_Ruler,
                                 .RailStyle = VWR_RulerIn,
@@ -55,7 +60,8 @@ constexpr std::wstring_view kDelayModeHints[] = {L"Off", L"Post shift", L"Pre sh
 void SetTextLook(TQuickGraphicControl& control, const TTextLook& look) {
     TQuickFont& font = control.QuickFont();
     font.SetName(L"OpenSans-CondLight");
-    font.XSpacing = look.Weight;
+    // Scaling a control scales no more of its font than the height.
+    font.XSpacing = MainMetrics().ScaleF(look.Spacing);
     font.SetHeight(look.Height);
     font.SetWeight(look.Weight);
     font.SetColor(look.Color);
@@ -178,6 +184,7 @@ TVectorWheel* TSynthEditorForm::AddKnob(const wchar_t* name, TParamIndex index, 
 TQuickCombo* TSynthEditorForm::AddCombo(const wchar_t* name, int top, std::span<const std::wstring_view> items) {
     auto* combo = AddControl<TQuickCombo>(name, {kComboLeft, top, kComboSize.Width, kComboSize.Height});
     combo->SetStyle(FS_SoberFlat);
+    combo->SetOption(tbTextCenterUpper, true);
     combo->SetColor(kComboColor);
     combo->SetAllCorners(BC_Rounded_Rel_Light);
     SetTextLook(*combo, kComboText);
@@ -199,9 +206,10 @@ TQuickLabel* TSynthEditorForm::AddValueLabel(const wchar_t* name, const TControl
 
 TQuickLabel* TSynthEditorForm::AddCaption(const wchar_t* name, const wchar_t* text, const TPlace& place) {
     auto* label = AddControl<TQuickLabel>(name, place);
-    label->SetOptions(loHCenter | loVCenterUpper | loTransparent);
+    label->SetOptions(loHCenter | loVCenterUpper | loNoMoveUp | loTransparent);
     label->SetCaption(text);
     SetTextLook(*label, kCaptionText);
+    label->QuickFont().YOffset = -MainMetrics().ScaleInt(kCaptionLift);
     return label;
 }
 
@@ -264,10 +272,11 @@ void TSynthEditorForm::AddPad() {
     FModVisual->OnPaintTopLayer = Bind<&TSynthEditorForm::ModVisualPaintTopLayer>(this);
 
     auto* title = AddControl<TQuickLabel>(L"TitleLabel", {47, 241, 146, 27});
-    title->SetOptions(loTransparent | loVCenterUpper);
+    title->SetOptions(loTransparent | loVCenterUpper | loNoMoveUp);
     title->SetCaption(L"Tonewarp");
     title->SetEnabled(false);
     SetTextLook(*title, kTitleText);
+    title->QuickFont().YOffset = -MainMetrics().ScaleInt(kTitleLift);
 
     FMenuBtn = AddControl<TQuickBtn>(L"MenuBtn", {298, 248, 15, 17}, L"|Options");
     FMenuBtn->SetStyle(FS_VectorTransparent);
@@ -324,7 +333,7 @@ void TSynthEditorForm::AddDelaySection() {
     FDelayWheel->SetDefaultValue(kFirstDelayDefault);
     AddValueLabel(L"DelayWheelHint", *FDelayWheel, kValueRow);
     // Its tab in the background grows out of the section's left edge.
-    FDelayLabel = AddCaption(L"DelayLabel", L"DELAY", {550, kDelayCaptionRow, 47, kCaptionHeight});
+    FDelayLabel = AddCaption(L"DelayLabel", L"DELAY", {549, kDelayCaptionRow, 48, kCaptionHeight});
 
     FTempoSyncCheckBox = AddControl<TQuickBtn>(L"TempoSyncCheckBox", {597, 165, 12, 13}, L"|Tempo-based time");
     FTempoSyncCheckBox->SetOptions(tbDirectClick | tbHasDownGlyph | tbTransparent);
