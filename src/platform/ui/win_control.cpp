@@ -296,6 +296,10 @@ void TWinControl::HandleMessage(TMessage& message) {
         case WM_MOUSEWHEEL: return MouseWheelHandler(message);
         case WM_MOUSELEAVE: return HandleMouseLeave();
         case WM_CAPTURECHANGED: return HandleCaptureChanged(message);
+        case WM_DESTROY:
+            // Windows takes the capture away without a word, which would leave a drag running for good.
+            if (!IsDestroying() && GetCapture() == FHandle) ReleaseCapture();
+            return;
         case WM_SETCURSOR:
             message.Result = HandleSetCursor(message);
             if (!message.Result) DefaultHandler(message);

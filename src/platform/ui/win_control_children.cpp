@@ -64,6 +64,8 @@ void TWinControl::RemoveControl(TControl& control) {
         std::erase(FTabList, window);
         if (FEnteredChild == window) FEnteredChild = nullptr;
     } else {
+        // Unlike letting go, this tells a control in mid-press.
+        if (control.MouseCapture()) ReleaseCapture();
         control.LetGoOfMouse();
         if (control.Visible()) control.InvalidateControl();
         std::erase(FGraphicControls, &control);
