@@ -162,8 +162,9 @@ void TNoPaintSelector::ShowCellHint(int cell) {
 }
 
 void TNoPaintSelector::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TWatched<TControl> self(this);
     TCustomSelector::MouseDown(button, shift, x, y);
-    if (button == mbRight && PopupMenu()) return;
+    if (!self || (button == mbRight && PopupMenu())) return;
     if (HasDefault() && (button == mbMiddle || shift.Has(ssAlt))) return ResetByPress(button, shift, x, y);
 
     PointAt(x, y, true);

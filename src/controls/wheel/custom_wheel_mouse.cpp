@@ -31,9 +31,14 @@ void TCustomWheel::IgnoreNextPress() {
 
 void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (IsTouchShiftState(*this, shift)) return;
+    const TWatched<TControl> self(this);
+    const bool wasHeld = ControlState().Has(csLButtonDown);
     TCustomSelector::MouseDown(button, shift, x, y);
+    if (!self) return;
 
-    if (InGesture() || (button == mbRight && PopupMenu())) {
+    // A handler that showed a menu or dialog has taken the release with it, and a drag would never end.
+    const bool isOver = wasHeld && !ControlState().Has(csLButtonDown);
+    if (InGesture() || isOver || (button == mbRight && PopupMenu())) {
         if (FDragState == TDragState::SwallowNextPress) FDragState = TDragState::Idle;
         return;
     }

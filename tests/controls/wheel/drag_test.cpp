@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "controls/endless_drag.h"
 #include "controls/wheel/wheel_fixture.h"
 #include "platform/ui/menu.h"
@@ -106,6 +108,38 @@ TEST_F(WheelDrag, HoweverItEndsTheCursorComesBack) {
     EXPECT_TRUE(Clock.IsIdle());
 }
 
+TEST_F(WheelDrag, EndsWhenItsPlaceIsTakenAway) {
+    const std::pair<const char*, std::function<void()>> removals[] = {
+        {"the window is closed", [&] { Window.Form().Hide(), Window.Form().DestroyHandle(); }},
+        {"it leaves its parent", [&] { Knob.SetParent(nullptr); }},
+    };
+    for (const TMouseButton button : {mbLeft, mbRight}) {
+        for (const auto& [name, remove] : removals) {
+            SCOPED_TRACE(name);
+            Window.Press(Knob, kCenter, button);
+            MoveUp(10);
+            Releases = 0;
+            remove();
+            EXPECT_TRUE(CursorShows());
+            EXPECT_FALSE(Knob.Pressed() || Knob.InGesture());
+            EXPECT_EQ(Releases, 1);
+            Knob.SetParent(&Window.Root());
+            Window.Release(button);
+        }
+    }
+}
+
+TEST_F(WheelDrag, DoesNotBeginWhenItsHandlerHasEndedThePress) {
+    const std::function<void()> handlers[] = {[] { ReleaseCapture(); }, [&] { Free(&Knob); }};
+    for (const auto& handler : handlers) {
+        auto mouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { handler(); };
+        Knob.OnMouseDown = Bind(mouseDown);
+        Window.Press(Knob, kCenter);
+        EXPECT_FALSE(IsEndlessDragging());
+        Window.Release();
+    }
+}
+
 TEST_F(WheelDrag, APressDuringAnotherEndlessDragIsUndone) {
     Window.MoveTo(Knob, kCenter);
     ASSERT_TRUE(BeginEndlessDrag(Window.Root(), CursorPosition(), {}));
@@ -170,6 +204,19 @@ TEST_F(WheelDrag, ARightClickJumpsAndThenEndsOrDragsOnAtFullSpeed) {
     Knob.MouseDown(mbRight, ssRight, 10, 10);
     EXPECT_EQ(Knob.Value(), 60);
     EXPECT_FALSE(Knob.InGesture());
+}
+
+TEST_F(WheelDrag, OnlyTheRightCtrlKeyMakesALeftClickJump) {
+    Knob.PointActions = paSetValue;
+    for (const auto& [key, expected] : {std::pair{VK_LCONTROL, 500}, {VK_RCONTROL, 30}}) {
+        BYTE keys[256] = {};
+        keys[key] = 0x80;
+        SetKeyboardState(keys);
+        Window.Click(Knob, {30, 24}, mbLeft, MK_CONTROL);
+        keys[key] = 0;
+        SetKeyboardState(keys);
+        EXPECT_EQ(Knob.Value(), expected);
+    }
 }
 
 TEST_F(WheelDrag, SomePressesResetAndOneCanBeSwallowed) {
