@@ -32,8 +32,6 @@ constexpr int kEngravingDark = 86;
 constexpr int kEngravingLight = 60;
 constexpr TBasicPoint<double> kEngravingShift{2.0 / 3, 1};
 
-TPixelColor BackgroundPixel(const TControl& control) { return SwapRedBlue(ColorToRGB(control.Color())) | kOpaqueAlpha; }
-
 }  // namespace
 
 TQuickLabel::TQuickLabel(TComponent* owner) : TQuickGraphicControl(owner) {
@@ -89,7 +87,7 @@ void TQuickLabel::Paint() {
     TPixelColor color = SwapRedBlue(QuickFont().Color());
     if (FOptions.Has(loShowDisabled)) {
         TPixelColor light;
-        GetColorShadesEx(BackgroundPixel(*this), color, light, kEngravingDark, kEngravingLight);
+        GetColorShadesEx(OpaquePixel(Color()), color, light, kEngravingDark, kEngravingLight);
         dib->DrawTextF(QuickFont(), Caption(), TextRect().Moved(kEngravingShift), TextFlags(), light, kOpaque);
     }
     dib->DrawTextF(QuickFont(), Caption(), TextRect(), TextFlags(), color, kFullTextOpacity);
@@ -97,9 +95,9 @@ void TQuickLabel::Paint() {
 
 void TQuickLabel::PaintBackground(TDIB& dib) const {
     const TRect rect = ControlSizeRect(*this);
-    if (FStyle == QL_Square) return dib.FillRectAlpha(rect, BackgroundPixel(*this), kOpaque);
+    if (FStyle == QL_Square) return dib.FillRectAlpha(rect, OpaquePixel(Color()), kOpaque);
     const TBackgroundShape& shape = kBackgroundShapes[FStyle];
-    dib.FillRoundRectAlpha(rect, shape.Radius * Metrics().LineThick(), BackgroundPixel(*this), kOpaque, shape.Corners);
+    dib.FillRoundRectAlpha(rect, shape.Radius * Metrics().LineThick(), OpaquePixel(Color()), kOpaque, shape.Corners);
 }
 
 TRectD TQuickLabel::TextRect() const {
@@ -139,8 +137,12 @@ TRect TQuickLabel::TextBounds() const {
     if (!flags.HasAny(tfVerticalMask)) rect.Top = 0;
     QuickFont().LayoutText(Caption(), nullptr, rect,
                            (flags | tfNoDraw | tfInkExtent).With(tfExtent, FOptions.Has(loAutoSize)));
-    return {TolerantFloor(rect.Left), TolerantFloor(rect.Top), TolerantCeil(rect.Right),
-            TolerantCeil(rect.Bottom) + FOptions.Has(loShowDisabled)};
+
+    // The text may be drawn a pixel higher than it was measured, and its engraving a pixel lower and to the right.
+    const bool isEngraved = FOptions.Has(loShowDisabled);
+    const bool isRaised = isEngraved || !FOptions.Has(loNoMoveUp);
+    return {TolerantFloor(rect.Left), TolerantFloor(rect.Top) - isRaised, TolerantCeil(rect.Right) + isEngraved,
+            TolerantCeil(rect.Bottom) + isEngraved};
 }
 
 void TQuickLabel::UpdateOutsideRect() {

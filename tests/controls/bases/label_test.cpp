@@ -44,6 +44,35 @@ TEST(Label, AShorterTextLeavesNothingBehind) {
     EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Difference(window.Render()), TRect{});
 }
 
+TEST(Label, ThatFollowsItsTextCutsNoneOfItOff) {
+    struct TUnclippedLabel : TQuickLabel {
+        using TQuickLabel::TQuickLabel;
+        TRect GetRect_Outside() const override { return ControlSizeRect(*this).Inflated(50); }
+    };
+    const auto render = []<class T>(TQuickLabelOptions options, int ppi) {
+        TTestWindow window(160, 50);
+        window.Add<T>({20, 15, 80, 31}, [&](T& label) {
+            label.SetCaption(L"\u00C5jax, Hedgy f");
+            label.SetOptions(options | loTransparent);
+        });
+        window.ScaleTo(ppi);
+        return window.Render();
+    };
+    const TQuickLabelOptions cases[] = {loAutoSize,
+                                        loAutoSize | loShowDisabled,
+                                        loAutoWidth,
+                                        loAutoWidth | loNoMoveUp,
+                                        loAutoWidth | loVCenter | loHCenter,
+                                        loAutoWidth | loVCenterUpper | loShowDisabled};
+    for (const int ppi : {96, 192}) {
+        for (const TQuickLabelOptions options : cases) {
+            const TSnapshot whole = render.operator()<TUnclippedLabel>(options, ppi);
+            EXPECT_EQ(render.operator()<TQuickLabel>(options, ppi).Difference(whole), TRect{})
+                << ppi << " PPI, options " << options.Bits();
+        }
+    }
+}
+
 TEST(Label, RoundCornersShowWhatLiesBeneath) {
     const struct {
         TQuickLabelStyle Style;
