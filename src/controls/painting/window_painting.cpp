@@ -1,11 +1,10 @@
 #include "controls/painting/window_painting.h"
 
-#include <utility>
-
 #include "controls/bases/control_tools.h"
 #include "controls/painting/paint_list.h"
 #include "controls/painting/paint_target.h"
 #include "controls/painting/regions.h"
+#include "platform/core/scoped_value.h"
 
 namespace {
 
@@ -31,12 +30,7 @@ void PaintLayer(TControl& control, TPaintLayer layer, TPaintTarget target) {
     if (layer == TPaintLayer::EmbeddedWindow) return PaintContents(*control.AsWinControl(), target);
     const TTargetBinding binding(control, target);
     if (layer != TPaintLayer::TopLayer) return control.Paint();
-
-    struct TTopLayerScope {
-        TQuickControlCanvasEx& Canvas;
-        ~TTopLayerScope() { Canvas.TopLayer = false; }
-    } scope{*FindQuickCanvas(control)};
-    scope.Canvas.TopLayer = true;
+    const TScopedValue topLayer(FindQuickCanvas(control)->TopLayer, true);
     control.Paint();
 }
 
@@ -71,8 +65,8 @@ void PaintItem(const TPaintItem& item, TPaintTarget target) {
     };
     const bool byRects =
         item.Layer != TPaintLayer::EmbeddedWindow && GetControlQuickOptions(*item.Control).Has(qoClipByRects);
-    byRects&& target.DIB ? ForEachClipRect(*target.DIB, GetDCClipRegion(target.DC, TClipSource::Selected), paint)
-                         : paint();
+    if (!byRects || !target.DIB) return paint();
+    ForEachClipRect(*target.DIB, GetDCClipRegion(target.DC, TClipSource::Selected), paint);
 }
 
 void PaintListed(const TQuickPaintList& list, TPaintTarget target) {
@@ -141,6 +135,16 @@ void PaintOnContext(TWinControl& window, HDC dc, const TRect& area, HRGN updateR
     buffer.CopyToDC(dc);
 }
 
+/// An embedded window's own list leaves out what lies beneath and above it, so its root paints that place.
+void PrintWindowOn(TWinControl& window, HDC dc) {
+    const TPaintRoot root = FindPaintRoot(window);
+    const TPaintTarget target{dc};
+    TTargetScope scope(target);
+    if (!scope.ClipTo(window.GetRect_Outside())) return;
+    scope.MoveOrigin(-root.Offset);
+    PaintOnContext(*root.Window, dc, target.ClipRect(), nullptr);
+}
+
 void PaintUpdateArea(TWinControl& window) {
     const HWND handle = window.WindowHandle();
     if (!handle) return;
@@ -166,8 +170,7 @@ void PaintIntoBitmap(TControl& control, TPaintTarget target, HDC clipSource, TCl
 }
 
 void PaintBackground(const TControl& control, TPaintTarget target) {
-    const TPixelColor backColor = SwapRedBlue(ColorToRGB(GetParentBackColor(control))) | kOpaqueAlpha;
-    target.DIB->FillRectAlpha(target.ClipRect(), backColor, TControl::kOpaque);
+    target.DIB->FillRectAlpha(target.ClipRect(), OpaquePixel(GetParentBackColor(control)), TControl::kOpaque);
     if (!control.Parent() || !GetControlQuickOptions(control).Has(qoTransparent)) return;
     TTargetScope scope(target);
     scope.MoveOrigin(-control.BoundsRect().TopLeft());
@@ -191,7 +194,7 @@ void PaintQuickWindow(TWinControl& window, const TMessage& message) {
     if (target.DIB) {
         PaintContents(window, target);
     } else if (target.DC) {
-        PaintOnContext(window, target.DC, target.ClipRect(), nullptr);
+        PrintWindowOn(window, target.DC);
     } else {
         PaintUpdateArea(window);
     }

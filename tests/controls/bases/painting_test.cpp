@@ -189,6 +189,19 @@ TEST(Painting, AControlCanBeCopiedWithItsSurroundingsOrAlone) {
     EXPECT_EQ(patch->CanvasDIB(), nullptr);
 }
 
+TEST(Painting, AnEmbeddedWindowIsPrintedAsItIsSeen) {
+    TTestWindow window(100, 60);
+    auto* pane = AddColored<TPane>(window, {20, 10, 80, 50}, kBlue);
+    pane->SetQuickOption(qoNoPaint, true);
+    AddColored<TPatch>(window, {15, 5, 40, 30}, kGreen);
+    AddColored<TPatch>(window, {10, 10, 30, 30}, kRed, pane);
+
+    const TSnapshot printed(pane->Width(), pane->Height());
+    pane->Perform(WM_PRINTCLIENT, WPARAM(printed.DIB().GetDC()));
+    GdiFlush();
+    EXPECT_EQ(printed.Difference(TSnapshot::Of(*pane)), TRect{});
+}
+
 /// Wine does not count a process's GDI objects, so this asks about every slot of the handle table.
 int CountGdiObjects() {
     int count = 0;
