@@ -24,7 +24,7 @@ float TickLength(float position, TRulerShapes shapes) {
 void TBaseVectorWheel::HandleMessage(TMessage& message) {
     TCustomWheel::HandleMessage(message);
     if (message.Msg == CM_PARENTCOLORCHANGED && FVectorOptions.Has(vwAutoRailColor))
-        SetRailColor(ShadeByLuminance(GetParentBackColor(*this), kAutoRailShade));
+        SetRailColor(ShadeByLuminance(ColorToRGB(GetParentBackColor(*this)), kAutoRailShade));
 }
 
 void TBaseVectorWheel::Resize() {

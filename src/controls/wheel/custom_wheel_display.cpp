@@ -23,7 +23,7 @@ void TCustomWheel::HandleMessage(TMessage& message) {
     switch (message.Msg) {
         case CM_MOUSEENTER: MouseEntered(); break;
         case CM_MOUSELEAVE: MouseLeft(); break;
-        case CM_CURSORCHANGED: FOwnCursor = Cursor(); return ApplyControlCursor(*this);
+        case CM_CURSORCHANGED: FOwnCursor = Cursor(); break;
     }
     TCustomSelector::HandleMessage(message);
 }
