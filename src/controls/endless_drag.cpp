@@ -16,8 +16,8 @@ namespace {
 constexpr int kEdgeMargin = 32;
 constexpr int kFingerSpeed = 3;
 
-TPoint lastPosition;
-TRect wrapArea;
+TPoint EndlessDragLast;
+TRect EndlessDragClip;
 
 /// A finger or pen cannot be put somewhere else.
 bool IsDirectInput() { return EndlessDragShift.HasAny(ssTouch | ssPen); }
@@ -26,7 +26,7 @@ bool IsDirectInput() { return EndlessDragShift.HasAny(ssTouch | ssPen); }
 TPoint CursorPosition() {
     const auto getPhysical = NewerWindows().GetPhysicalCursorPos;
     POINT position;
-    return (getPhysical ? getPhysical(&position) : GetCursorPos(&position)) ? AsPoint(position) : lastPosition;
+    return (getPhysical ? getPhysical(&position) : GetCursorPos(&position)) ? AsPoint(position) : EndlessDragLast;
 }
 
 void PlaceCursor(TPoint position) {
@@ -59,8 +59,8 @@ TPoint ToPhysicalPoint(TControl& control, TPoint screenPoint) {
 bool BeginEndlessDrag(TControl& control, TPoint screenPoint, TShiftState shift) {
     if (IsEndlessDragging()) return false;
     const TPoint start = ToPhysicalPoint(control, screenPoint);
-    wrapArea = WrapAreaAround(start);
-    EndlessDragStart = lastPosition = start;
+    EndlessDragClip = WrapAreaAround(start);
+    EndlessDragStart = EndlessDragLast = start;
     EndlessDragShift = shift;
     EndlessDragSpeed = IsDirectInput() ? kFingerSpeed : 1;
     ShowCursor(FALSE);
@@ -69,13 +69,14 @@ bool BeginEndlessDrag(TControl& control, TPoint screenPoint, TShiftState shift) 
 
 void TrackEndlessDrag() {
     const TPoint position = CursorPosition();
-    EndlessDragDelta = {(lastPosition.X - position.X) * EndlessDragSpeed,
-                        (lastPosition.Y - position.Y) * EndlessDragSpeed};
-    lastPosition = position;
-    if (IsDirectInput() || wrapArea.IsEmpty()) return;
+    EndlessDragDelta = {(EndlessDragLast.X - position.X) * EndlessDragSpeed,
+                        (EndlessDragLast.Y - position.Y) * EndlessDragSpeed};
+    EndlessDragLast = position;
+    if (IsDirectInput() || EndlessDragClip.IsEmpty()) return;
 
-    lastPosition = {Wrap(position.X, wrapArea.Left, wrapArea.Right), Wrap(position.Y, wrapArea.Top, wrapArea.Bottom)};
-    if (lastPosition != position) PlaceCursor(lastPosition);
+    EndlessDragLast = {Wrap(position.X, EndlessDragClip.Left, EndlessDragClip.Right),
+                       Wrap(position.Y, EndlessDragClip.Top, EndlessDragClip.Bottom)};
+    if (EndlessDragLast != position) PlaceCursor(EndlessDragLast);
 }
 
 bool EndEndlessDrag() {

@@ -4,6 +4,7 @@
 
 #include "base/animation/anim_client.h"
 #include "controls/painting/invalidation.h"
+#include "platform/core/scoped_value.h"
 
 namespace {
 
@@ -89,13 +90,6 @@ void TQuickControl<TBase>::QuickFontChanged(TObject*) {
 }
 
 template <class TBase>
-void TQuickControl<TBase>::KeepingParentFont(auto changeFont) {
-    const bool wasOwn = std::exchange(FFontChangeIsOwn, false);
-    changeFont();
-    FFontChangeIsOwn = wasOwn;
-}
-
-template <class TBase>
 const TQuickFont* TQuickControl<TBase>::InheritedFont() const {
     const auto* parent = dynamic_cast<const TQuickControl<TWinControl>*>(this->Parent());
     return this->ParentFont() && parent && parent->HasQuickFont() ? &parent->QuickFont() : nullptr;
@@ -104,13 +98,12 @@ const TQuickFont* TQuickControl<TBase>::InheritedFont() const {
 template <class TBase>
 void TQuickControl<TBase>::FollowParentFont() {
     if (!FQuickFont || !this->ParentFont() || this->IsLoading()) return;
-    KeepingParentFont([this] {
-        if (const TQuickFont* inherited = InheritedFont()) {
-            FQuickFont->AssignFont(*inherited);
-        } else {
-            FQuickFont->UpdateFromPlatformFont(&this->Font());
-        }
-    });
+    const TScopedValue keepParentFont(FFontChangeIsOwn, false);
+    if (const TQuickFont* inherited = InheritedFont()) {
+        FQuickFont->AssignFont(*inherited);
+    } else {
+        FQuickFont->UpdateFromPlatformFont(&this->Font());
+    }
 }
 
 template <class TBase>
@@ -127,7 +120,8 @@ template <class TBase>
 void TQuickControl<TBase>::ChangeScale(int m, int d) {
     // An inherited font is scaled by the parent.
     if (FQuickFont && !InheritedFont()) {
-        KeepingParentFont([&] { FQuickFont->SetHeight(FQuickFont->Height() * float(m) / float(d)); });
+        const TScopedValue keepParentFont(FFontChangeIsOwn, false);
+        FQuickFont->SetHeight(FQuickFont->Height() * float(m) / float(d));
     }
     TBase::ChangeScale(m, d);
 }

@@ -51,7 +51,6 @@ private:
     /// The font that it is to follow; null when there is none.
     const TQuickFont* InheritedFont() const;
     void FollowParentFont();
-    void KeepingParentFont(auto changeFont);
     void QuickFontChanged(TObject* sender);
 
     TQuickOptions FQuickOptions;
