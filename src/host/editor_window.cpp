@@ -96,7 +96,8 @@ void TEditorWindow::PumpUntilClosed() {
 }
 
 void TEditorWindow::ShowHint(std::string_view text) {
-    FHint = PathOf(WithoutMarkup(text));
+    const TPlainHint hint = WithoutMarkup(text);
+    FHint = PathOf(hint.Text + "    " + hint.Aside);
     const RECT bar = AsRECT(FHintBar);
     if (FHandle) InvalidateRect(FHandle, &bar, FALSE);
 }

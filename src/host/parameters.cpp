@@ -14,7 +14,7 @@ namespace {
 /// A range of at most this many steps is a list of choices.
 constexpr int kMostChoices = 32;
 /// How many places of a longer range are searched for a text.
-constexpr int kSearchSteps = 256;
+constexpr int kSearchSteps = 8192;
 
 bool IsDigit(unsigned char c) { return std::isdigit(c); }
 
@@ -48,6 +48,14 @@ std::optional<TQuantity> ParseQuantity(std::string_view text) {
     return TQuantity{number, {unit, end}};
 }
 
+/// Of a text with two shares, such as "75% Dry/25% Wet", it is the last that grows with the value.
+std::optional<TQuantity> ShownQuantity(std::string_view text) {
+    const auto last = ParseQuantity(text.substr(text.rfind('/') + 1));
+    return last && !last->Unit.empty() ? last : ParseQuantity(text);
+}
+
+std::string PlainName(const TPlugInstance& plug, int index) { return WithoutMarkup(plug.ParamName(index)).Text; }
+
 int FindParam(const TPlugInstance& plug, std::string_view name) {
     const auto number = ParseQuantity(name);
     if (number && number->IsWholeNumberIn(0, plug.ParamCount() - 1)) return int(number->Number);
@@ -55,7 +63,7 @@ int FindParam(const TPlugInstance& plug, std::string_view name) {
     const std::string wanted = NameKey(name);
     std::vector<int> exact, beginning;
     for (int index = 0; index < plug.ParamCount() && !wanted.empty(); ++index) {
-        const std::string key = NameKey(WithoutMarkup(plug.ParamName(index)));
+        const std::string key = NameKey(PlainName(plug, index));
         if (key.starts_with(wanted)) (key == wanted ? exact : beginning).push_back(index);
     }
     const std::vector<int>& matches = exact.empty() ? beginning : exact;
@@ -99,7 +107,7 @@ public:
 
 private:
     bool IsChoice() const { return FMax - FMin <= kMostChoices; }
-    bool ShowsNumbers() { return ParseQuantity(Shown(FMax)).has_value(); }
+    bool ShowsNumbers() { return ShownQuantity(Shown(FMax)).has_value(); }
 
     std::string Shown(int value) {
         FPlug.Plug().HandleParam(FIndex, value, pfUpdateValue);
@@ -107,15 +115,15 @@ private:
     }
 
     /// A word in place of a number, such as "Off", counts as lower than any.
-    double ShownNumber(int value) { return ParseQuantity(Shown(value)).value_or(TQuantity{-HUGE_VAL}).Number; }
+    double ShownNumber(int value) { return ShownQuantity(Shown(value)).value_or(TQuantity{-HUGE_VAL}).Number; }
 
     /// The value that shows the text, or else the first whose word begins with it.
     std::optional<int> FindText(std::string_view typed) {
         const std::string wanted = Simplified(typed);
         if (wanted.empty()) return {};
+        if (Simplified(Shown(FMax)) == wanted) return FMax;
         std::optional<int> beginning;
-        for (int step = 0; step <= kSearchSteps; ++step) {
-            const int value = FPlug.ValueAt(FIndex, double(step) / kSearchSteps);
+        for (int value = FMin; value <= FMax; value += 1 + (FMax - FMin) / kSearchSteps) {
             const std::string shown = Simplified(Shown(value));
             if (shown == wanted) return value;
             if (!beginning && shown.starts_with(wanted) && !IsDigit(wanted.back())) beginning = value;
@@ -127,7 +135,7 @@ private:
     std::optional<int> FindNumber(const TQuantity& wanted) {
         const double first = ShownNumber(FMin), last = ShownNumber(FMax);
         if (wanted.Number < std::min(first, last) || wanted.Number > std::max(first, last)) return {};
-        if (!ParseQuantity(Shown(FMax))->Unit.starts_with(wanted.Unit)) return {};
+        if (!ShownQuantity(Shown(FMax))->Unit.starts_with(wanted.Unit)) return {};
         if (wanted.Number == first || wanted.Number == last) return wanted.Number == first ? FMin : FMax;
 
         const auto excess = [&](int value) { return (ShownNumber(value) - wanted.Number) * (last > first ? 1 : -1); };
@@ -154,13 +162,19 @@ private:
 
 }  // namespace
 
-std::string WithoutMarkup(std::string_view text) {
-    std::string plain;
+TPlainHint WithoutMarkup(std::string_view text) {
+    TPlainHint plain;
+    const auto take = [&](std::size_t count) {
+        const std::string_view taken = text.substr(0, count);
+        text.remove_prefix(taken.size());
+        return taken;
+    };
     while (!text.empty()) {
-        // A progress bar has a further letter for its length.
-        const std::size_t codeSize = text.starts_with("^.") ? 3 : text.starts_with('^') ? 2 : 0;
-        if (codeSize == 0) plain += text.front();
-        text.remove_prefix(std::clamp<std::size_t>(codeSize, 1, text.size()));
+        plain.Text += take(text.find('^'));
+        const std::string_view code = take(2);
+        if (code == "^^") plain.Aside = take(text.find('^'));
+        // An aside has a closing mark, and a progress bar a letter for its length.
+        if (code == "^^" || code == "^.") take(1);
     }
     return plain;
 }
@@ -169,7 +183,7 @@ std::string ListParams(TPlugInstance& plug) {
     std::string list;
     for (int index = 0; index < plug.ParamCount(); ++index) {
         const std::string value = plug.ValueText(index), range = TParamProbe(plug, index).Range();
-        list += fmt::format("{:>3}  {:<26} {:<18} {}\n", index, WithoutMarkup(plug.ParamName(index)), value, range);
+        list += fmt::format("{:>3}  {:<20} {:<18} {}\n", index, PlainName(plug, index), value, range);
     }
     return list;
 }
@@ -182,8 +196,8 @@ void ApplySetting(TPlugInstance& plug, std::string_view setting) {
 
     const std::optional<int> value = TParamProbe(plug, index).ValueOf(typed);
     if (!value) {
-        throw std::runtime_error(fmt::format("{} cannot be \"{}\"; it takes {}", WithoutMarkup(plug.ParamName(index)),
-                                             typed, TParamProbe(plug, index).Range()));
+        throw std::runtime_error(fmt::format("{} cannot be \"{}\"; it takes {}", PlainName(plug, index), typed,
+                                             TParamProbe(plug, index).Range()));
     }
     plug.SetParam(index, *value);
 }

@@ -6,8 +6,13 @@
 
 #include "host/plug_instance.h"
 
+struct TPlainHint {
+    std::string Text;
+    std::string Aside;  ///< a shortcut or a tip, marked "^^like this^"
+};
+
 /// A hint or a name without its formatting codes.
-std::string WithoutMarkup(std::string_view text);
+TPlainHint WithoutMarkup(std::string_view text);
 
 /// A line for each: number, name, value and range.
 std::string ListParams(TPlugInstance& plug);

@@ -1,9 +1,10 @@
-// The shipped program, run on the sample plug-in.
+// The shipped program, run on the sample plug-in unless said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <future>
+#include <regex>
 
 #include "host/files.h"
 #include "host/plug_library.h"
@@ -55,6 +56,23 @@ TEST_F(PlugHost, RendersInTimeWithTheInputAndRestoresAState) {
     EXPECT_TRUE(Result(L"again.wav").Samples == Input.Samples);
     for (const char* part : {"Sample Plug\n", "0  Gain ", " 50% ", "0% .. 200%", "Normal | Inverted"}) {
         EXPECT_NE(outcome.Text.find(part), std::string::npos) << part << " in " << outcome.Text;
+    }
+}
+
+TEST_F(PlugHost, SetsTheParametersOfBothProductsAsTheyShowThem) {
+    const std::tuple<const char*, const wchar_t*, const char*> cases[] = {
+        {"Tonewarp", L"-s pitch=+7", "Pitch +.7.00 semitones"},
+        {"Tonewarp", L"-s delay=250ms", "249.8ms"},
+        {"Tonewarp", L"-s pitch=3 -s pitch=centered", "Pitch +0.00 semitones"},
+        {"VelvetSwirl", L"-s mode=custom", "Mode +Custom"},
+        {"VelvetSwirl", L"-s mix=25%", "75% Dry/25% Wet"},
+        {"VelvetSwirl", L"-s speed=2.5Hz", "2.50Hz"},
+        {"VelvetSwirl", L"-s noise=-50", "-50.00dB"},
+        {"VelvetSwirl", L"-s tempo=on -s speed=4:0", "Speed +4:0 "},
+    };
+    for (const auto& [plugin, settings, shown] : cases) {
+        const std::string list = Run(settings, plugin).Text;
+        EXPECT_TRUE(std::regex_search(list, std::regex(shown))) << shown << " in " << list;
     }
 }
 
