@@ -99,6 +99,7 @@ void TNewCaption::Paint() {
 void TNewCaption::PaintText(TDIB& dib, double shift) {
     const TRectD rect{double(FTextLeft), double(FTextTop), double(Width() - FTextRightGap),
                       double((FTextTop + Height()) | 1)};
+    if (rect.IsEmpty()) return;
     dib.DrawTextF(QuickFont(), Caption(), rect.Moved(shift, 0), tfMiddle | tfEndEllipsis | tfNoPrefix,
                   OpaquePixel(QuickFont().Color()), kFullTextOpacity);
 }
