@@ -179,7 +179,7 @@ void TNameEditForm::StoreColor(TColor color, TQuickBtn& button) {
 void TNameEditForm::SetButtonColor(TColor color, TQuickBtn& button) {
     StoreColor(color, button);
     const THLS shade = ColorToHLS(color);
-    NameEdit->SetSelColor(OpaquePixel(HLSToColor(shade.H, kSelectionLuminance, shade.S)));
+    NameEdit->SetSelColor(Opaque(HLSToColor(shade.H, kSelectionLuminance, shade.S)));
     NameEdit->Invalidate();
 }
 

@@ -24,6 +24,16 @@ constexpr TColor kTextColor = 0xF5F0E7;
 constexpr TColor kUnitButtonColor = 0x6F6B65;
 constexpr int kTitleLightening = 64;
 
+/// Acts on the press and never goes down: the release would be lost to the dialog that it opens.
+class TColorButton final : public TQuickBtn {
+public:
+    using TQuickBtn::TQuickBtn;
+
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+        if (button != mbLeft || !IsTouchShiftState(*this, shift)) TCustomSelector::MouseDown(button, shift, x, y);
+    }
+};
+
 }  // namespace
 
 // Description
@@ -53,7 +63,9 @@ void TNameEditForm::DescribeTitleStrip() {
     OkBtn = AddTitleButton(L"OkBtn", alLeft, L"|Accept");
     OkBtn->SetCaption({kGlyphCheck});
     OkBtn->QuickFont().SetName(kGlyphFontFile);
-    OkBtn->QuickFont().SetHeight(20);
+    OkBtn->QuickFont().SetHeight(15);
+    OkBtn->SetOption(tbNoAutoMargins, true);
+    OkBtn->SetSpacing(0);
     OkBtn->SetSysCommand(scModalOk);
     OkBtn->SetAccelKey(VK_RETURN);
 
@@ -103,7 +115,6 @@ void TNameEditForm::DescribeEdit() {
     NameEdit->SetMargins({2, 2, 2, kStripHeight});
     NameEdit->SetOptions(qmSingleLine | qmNoUnfocus);
     NameEdit->SetBorderStyle(bsNone);
-    NameEdit->SetStyle(psNoPaint);
     NameEdit->SetTransparent(true);
     NameEdit->SetTextMargin({1, 0});
     NameEdit->QuickFont().SetName(L"P_Large");
@@ -135,10 +146,9 @@ void TNameEditForm::DescribeUnits() {
 }
 
 TQuickBtn* TNameEditForm::AddColorButton(const std::wstring& name, const std::wstring& hint) {
-    auto* button = Add<TQuickBtn>(name, *this, {});
+    auto* button = Add<TColorButton>(name, *this, {});
     button->SetMargins({0, 2, 2, 2});
     button->SetHint(hint);
-    button->SetStayDown(false);
     button->SetStyle(FS_ColorBtn);
     button->SetOptions(tbTransparent);
     button->SetAllCorners(BC_Rounded_Light);

@@ -119,6 +119,7 @@ void TNameEditForm::BuildPresetsMenu() {
 
 void TNameEditForm::PresetsMenuOpenWindow(TObject*, TQuickPopupMenuWindow& window) {
     window.Look.SetColorsFromBase(ColorAdd(Color(), kMenuLightening), NameEdit->QuickFont().Color());
+    window.Look.HighlightTextColor = window.Look.BaseColor;  // The highlight is almost white.
     window.Look.Opacity = kMenuOpacity;
 }
 

@@ -86,7 +86,9 @@ void TPaletteEditorForm::SelectEntry(int index) {
 }
 
 void TPaletteEditorForm::UpdateControls() {
-    HueSelector->SetValue(kMaxHue - (Round(360 * FCurrent.Hue) + 120) % 360);
+    // Snapped hues lie on half degrees, where the error of a float would decide which way they round.
+    const int degrees = Round(Round(360'000.0 * FCurrent.Hue) / 1000.0);
+    HueSelector->SetValue(kMaxHue - (degrees + 120) % 360);
     SaturationSelector->SetValue(Round(kMaxShade * FCurrent.Saturation));
     LuminanceSelector->SetValue(Round(kMaxShade * FCurrent.Luminance));
     RedSelector->SetValue(FCurrent.Red);

@@ -101,7 +101,7 @@ void TPaletteEditorForm::DescribePaletteBox() {
     };
     CopyToLastBtn =
         add(L"CopyToLastBtn", gtCopyToLast, {28, 147, 30, 29}, {kGlyphArrowRight}, L"|Copy first color to last");
-    ExchangeBtn = add(L"ExchangeBtn", gtExchange, {144, 147, 33, 29}, {kGlyphArrowLeft, L' ', kGlyphArrowRight},
+    ExchangeBtn = add(L"ExchangeBtn", gtExchange, {144, 147, 45, 29}, {kGlyphArrowLeft, L' ', kGlyphArrowRight},
                       L"|Swap gradient colors");
     CopyToFirstBtn =
         add(L"CopyToFirstBtn", gtCopyToFirst, {228, 147, 30, 29}, {kGlyphArrowLeft}, L"|Copy last color to first");
@@ -232,7 +232,8 @@ TQuickBtn* TPaletteEditorForm::AddTool(const std::wstring& name, TWinControl& bo
     auto* button = Add<TQuickBtn>(name, box, place);
     MakePushButton(*button, kToolColor);
     SetFont(button->QuickFont(), L"P_QNGlyphs");
-    button->SetOption(tbTextCenterGlyph, true);
+    button->SetOption(tbTextCenterGlyph | tbNoAutoMargins, true);
+    button->SetSpacing(0);
     button->SetCaption(caption);
     button->SetHint(hint);
     button->OnClick = onClick;

@@ -62,7 +62,7 @@ void TPaletteEditorForm::PrepareFonts() {
     FCaptionFont.MaxXSpacing = FCaptionFont.Weight() + 0.75;
     FDigitFont.SetHeight(0.75f * height);
     FMarkFont.SetName(L"P_QNGlyphs");
-    FMarkFont.SetHeight(2 * height);
+    FMarkFont.SetHeight(height);
 }
 
 // The mode buttons
@@ -148,18 +148,21 @@ void TPaletteEditorForm::PalettePanelPaint(TObject*) {
 
 void TPaletteEditorForm::PaintPaletteCells(TDIB& dib) const {
     const TCellGrid grid = PaletteGrid();
-    const int inset = Metrics().ScaleInt(4);
+    const bool hasCaptions = PaletteCount() <= kMostEntriesWithCaptions;
     for (int index = 0; index < grid.Count; ++index) {
         const TPixelColor color = FPalette[index].Color;
         const TRect cell = grid.CellRect(index, Metrics().ScaleInt(kCellGap));
         PaintSwatch(dib, cell, kOpaqueAlpha, color);
-        if (PaletteCount() <= kMostEntriesWithCaptions) {
-            const bool isNamed = index < std::ssize(EntryNames) && !EntryNames[index].empty();
-            dib.DrawText(FCaptionFont, isNamed ? EntryNames[index] : std::to_wstring(index + 1), cell.Inflated(-inset),
-                         tfNoPrefix | tfEndEllipsis, InkOn(color));
+
+        TRect room = cell.Inflated(-Metrics().ScaleInt(4), -Metrics().ScaleInt(2));
+        if (index == FCurIndex) {
+            const TTextFlags place = hasCaptions ? tfRight | tfBottom : tfCenter | tfMiddleGlyph;
+            room.Right = dib.DrawText(FMarkFont, {kGlyphCheck}, room, place | tfExtent, InkOn(color)).Left;
         }
-        if (index != FCurIndex) continue;
-        dib.DrawText(FMarkFont, {kGlyphCheck}, cell.Moved(Metrics().ScaleInt(-6), -inset), tfRight, InkOn(color));
+        if (!hasCaptions) continue;
+        const bool isNamed = index < std::ssize(EntryNames) && !EntryNames[index].empty();
+        dib.DrawText(FCaptionFont, isNamed ? EntryNames[index] : std::to_wstring(index + 1), room,
+                     tfNoPrefix | tfEndEllipsis, InkOn(color));
     }
 }
 
@@ -170,8 +173,7 @@ void TPaletteEditorForm::PaintGradient(TDIB& dib) const {
         PaintSwatch(dib, cell, kOpaqueAlpha, color);
         dib.DrawText(FCaptionFont, gettext(index == 0 ? L"First" : L"Last"), cell, tfCenter | tfMiddle, InkOn(color));
         if (index != FCurIndex) continue;
-        dib.DrawText(FMarkFont, {kGlyphCheck}, cell.Moved(Metrics().ScaleInt(-6), Metrics().ScaleInt(16)),
-                     tfRight | tfBottom, InkOn(color));
+        dib.DrawText(FMarkFont, {kGlyphCheck}, cell.Inflated(-Metrics().ScaleInt(4)), tfRight | tfBottom, InkOn(color));
     }
     const int gap = Metrics().ScaleInt(8);
     const TRect preview{GradientCell(0).Right + gap, 0, GradientCell(1).Left - gap, PalettePanel->Height()};
