@@ -43,17 +43,10 @@ std::wstring PathOf(const ComPtr<IShellItem>& item) {
 
 }  // namespace
 
-TCustomFileDialog::TCustomFileDialog(const CLSID& kind)
-    : FOpenedCom(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+TCustomFileDialog::TCustomFileDialog(const CLSID& kind) {
     if (FAILED(CoCreateInstance(kind, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(FDialog.GetAddressOf())))) {
-        if (FOpenedCom) CoUninitialize();
         throw Exception("Cannot create the file dialog");
     }
-}
-
-TCustomFileDialog::~TCustomFileDialog() {
-    FDialog.Reset();
-    if (FOpenedCom) CoUninitialize();
 }
 
 void TCustomFileDialog::SetFileTypes(const std::vector<TFileType>& types, int index) {

@@ -1,19 +1,15 @@
 // The shell's file dialog, which Windows has since version 6. UI thread only.
 #pragma once
 
+#include "abi/com.h"
 #include "forms/file_dialogs/open_dialog.h"
 
-// These two need Windows' main header before them.
+// It needs Windows' main header before it.
 #include <shobjidl.h>
-#include <wrl/client.h>
 
-using Microsoft::WRL::ComPtr;
-
-/// One run of the dialog: set it up, `Execute` it, read the result. Keeps COM open on its thread while it lives.
+/// One run of the dialog: set it up, `Execute` it, read the result.
 class TCustomFileDialog : public TObject {
 public:
-    ~TCustomFileDialog() override;
-
     /// Raised when it is set up and about to show.
     TNotifyEvent OnExecute;
 
@@ -52,7 +48,7 @@ protected:
     virtual std::vector<std::wstring> ReadResults() const;
 
 private:
-    bool FOpenedCom;
+    TComScope FCom;
     ComPtr<IFileDialog> FDialog;
     std::wstring FFileName;
     std::vector<std::wstring> FFiles;

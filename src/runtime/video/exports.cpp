@@ -1,8 +1,7 @@
 // Pictures are decoded by the Windows Imaging Component, so the formats are those that the system has a codec for.
-#include "abi/win32.h"
+#include "abi/com.h"
 
 #include <wincodec.h>
-#include <wrl/client.h>
 
 #include <cstring>
 #include <optional>
@@ -13,8 +12,6 @@
 #include "abi/video.h"
 
 namespace {
-
-using Microsoft::WRL::ComPtr;
 
 constexpr int32_t kLoaded = 0;
 constexpr int32_t kFailed = 1;
@@ -27,20 +24,6 @@ struct TPicture {
     std::vector<BYTE> Pixels;
 
     UINT Pitch() const { return Width * kBytesPerPixel; }
-};
-
-/// A thread that is already in the other kind of apartment stays in it, which serves as well.
-class TComScope {
-public:
-    TComScope() : FEntered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    TComScope(const TComScope&) = delete;
-    TComScope& operator=(const TComScope&) = delete;
-    ~TComScope() {
-        if (FEntered) CoUninitialize();
-    }
-
-private:
-    bool FEntered;
 };
 
 std::wstring FromUtf8(const char* text) {
