@@ -16,11 +16,6 @@ HMODULE LoadStaged(const wchar_t* relativePath) {
     return LoadLibraryW((std::filesystem::path(program).parent_path() / relativePath).c_str());
 }
 
-template <class TFunction>
-TFunction ExportOf(HMODULE library, const char* name) {
-    return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 template <class TRate, class TParam>
 double PitchAFifthAbove220(IPitchEngine<TRate, TParam>* engine) {
     engine->Init(44100);
@@ -35,8 +30,8 @@ double PitchAFifthAbove220(IPitchEngine<TRate, TParam>* engine) {
 
 TEST(EngineLibraries, BothPitchEnginesShift) {
     const HMODULE library = LoadStaged(L"Shared\\qndsp_x64.dll");
-    const auto granular = ExportOf<TGeneralTonewarpFactory>(library, "GeneralTonewarp_CreateInstance");
-    const auto psola = ExportOf<TPSOLAFactory>(library, "PSOLA_CreateInstance");
+    const auto granular = FindExport<TGeneralTonewarpFactory>(library, "GeneralTonewarp_CreateInstance");
+    const auto psola = FindExport<TPSOLAFactory>(library, "PSOLA_CreateInstance");
     ASSERT_TRUE(granular && psola);
     EXPECT_NEAR(PitchAFifthAbove220(granular()), 330, 3.3);
     EXPECT_NEAR(PitchAFifthAbove220(psola()), 330, 3.3);
@@ -45,9 +40,9 @@ TEST(EngineLibraries, BothPitchEnginesShift) {
 
 TEST(EngineLibraries, TheChorusAnswersToBothNames) {
     const HMODULE library = LoadStaged(L"Plugins\\VelvetSwirl\\engine_x64.dll");
-    const auto entry = ExportOf<TVstEntry>(library, "VSTPluginMain");
+    const auto entry = FindExport<TVstEntry>(library, "VSTPluginMain");
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry, ExportOf<TVstEntry>(library, "main"));
+    EXPECT_EQ(entry, FindExport<TVstEntry>(library, "main"));
 
     AEffect* effect = entry([](AEffect*, int32_t opcode, int32_t, intptr_t, void*, float) -> intptr_t {
         return opcode == audioMasterVersion ? kVstVersion : 0;
