@@ -5,7 +5,6 @@
 #include <iterator>
 #include <utility>
 
-#include "abi/unload.h"
 #include "base/startup.h"
 #include "base/vector_primitives.h"
 #include "controls/startup.h"
@@ -44,11 +43,6 @@ bool StartLibrary(std::span<const TStartupStep> productSteps) {
     return running != nullptr;
 }
 
-void StopLibrary() {
-    delete std::exchange(running, nullptr);
-    ReleaseRuntimeThreadState();
-}
-
 void StartPluginFloor() {
     Exception::SetStackTracer({CaptureStack, CapturedStackText});
     StartPlugHelper();
@@ -60,7 +54,7 @@ constinit const TStartupStep kPluginStartup{StartPluginFloor, StopPlugHelper};
 
 BOOL PlugLibraryMain(DWORD reason, void* processIsEnding, std::span<const TStartupStep> productSteps) noexcept {
     if (reason == DLL_PROCESS_ATTACH) return StartLibrary(productSteps);
-    if (reason == DLL_PROCESS_DETACH && !processIsEnding) StopLibrary();
+    if (reason == DLL_PROCESS_DETACH && !processIsEnding) delete std::exchange(running, nullptr);
     return TRUE;
 }
 

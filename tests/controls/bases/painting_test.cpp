@@ -6,6 +6,7 @@
 
 #include "controls/bases/patches.h"
 #include "controls/painting/scrolling.h"
+#include "support/ui/leaks.h"
 
 namespace {
 
@@ -200,13 +201,6 @@ TEST(Painting, AnEmbeddedWindowIsPrintedAsItIsSeen) {
     pane->Perform(WM_PRINTCLIENT, WPARAM(printed.DIB().GetDC()));
     GdiFlush();
     EXPECT_EQ(printed.Difference(TSnapshot::Of(*pane)), TRect{});
-}
-
-/// Wine does not count a process's GDI objects, so this asks about every slot of the handle table.
-int CountGdiObjects() {
-    int count = 0;
-    for (std::uintptr_t slot = 1; slot <= 0xFFFF; ++slot) count += GetObjectType(HGDIOBJ(slot)) != 0;
-    return std::max(count, int(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)));
 }
 
 TEST(Painting, AThousandRepaintsLeakNoHandle) {

@@ -26,7 +26,8 @@ TEST(Unloading, AHundredRoundsLeaveNoClassWindowOrHandleBehind) {
     ASSERT_NO_FATAL_FAILURE(LoadShowAndUnload(host.Handle()));
     const int gdiObjects = CountGdiObjects();
     const int windows = CountWindows(host.Handle());
-    const HANDLE kernelHandle = NextKernelHandle();
+    const int kernelHandles = CountKernelHandles();
+    const int slots = CountFreeThreadSlots();
     {
         const TRegionHandle extra = MakeRegion();
         ASSERT_EQ(CountGdiObjects(), gdiObjects + 1);
@@ -35,5 +36,6 @@ TEST(Unloading, AHundredRoundsLeaveNoClassWindowOrHandleBehind) {
     for (int round = 0; round < 100; ++round) ASSERT_NO_FATAL_FAILURE(LoadShowAndUnload(host.Handle()));
     EXPECT_EQ(CountGdiObjects(), gdiObjects);
     EXPECT_EQ(CountWindows(host.Handle()), windows);
-    EXPECT_EQ(NextKernelHandle(), kernelHandle);
+    EXPECT_EQ(CountKernelHandles(), kernelHandles);
+    EXPECT_EQ(CountFreeThreadSlots(), slots);
 }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "platform/ui/handles.h"
+#include "abi/win32.h"
 
 /// Wine counts no handles for us, but it keeps them in tables whose low slots can be probed.
 inline int CountGdiObjects() {
@@ -23,5 +24,18 @@ inline int CountWindows(HWND host) {
     return count;
 }
 
-/// The lowest free one, which moves up when any is left open.
-inline HANDLE NextKernelHandle() { return TKernelHandle(CreateEventW(nullptr, FALSE, FALSE, nullptr)).get(); }
+/// Among the lowest thousand, which are the first to be given out.
+inline int CountKernelHandles() {
+    int count = 0;
+    DWORD flags = 0;
+    for (std::uintptr_t slot = 1; slot <= 1000; ++slot) count += GetHandleInformation(HANDLE(4 * slot), &flags) != 0;
+    return count;
+}
+
+/// Of thread-local storage.
+inline int CountFreeThreadSlots() {
+    std::vector<DWORD> slots;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) slots.push_back(slot);
+    for (const DWORD slot : slots) TlsFree(slot);
+    return int(slots.size());
+}
