@@ -17,8 +17,6 @@ constexpr float kCaptionIndent = 1.25f, kCaptionMiddle = 0.6f;
 
 constexpr float kKnobOpacity = 0.8f;
 
-TPixelColor PixelOf(TColor color) { return SwapRedBlue(Opaque(ColorToRGB(color))); }
-
 void FillCapsule(TDIB& dib, const TRectF& axis, float radius, TPixelColor color) {
     // A disc's edge fades over the last pixel inside its radius.
     const float halfWidth = radius - 0.5f;
@@ -72,9 +70,9 @@ void TSwitchSelector::PaintBackground() {
     TDIB* dib = CanvasDIB();
     if (!dib) return;
     // Nothing has been painted beneath an opaque control.
-    if (!Transparent()) dib->FillRectAlpha(ControlSizeRect(*this), PixelOf(GetParentBackColor(*this)));
-    FillCapsule(*dib, SlotAxis(), kOutlineRadius * SlotSize(), PixelOf(FBorderColor));
-    FillCapsule(*dib, SlotAxis(), kInsideRadius * SlotSize(), PixelOf(Color()));
+    if (!Transparent()) dib->FillRectAlpha(ControlSizeRect(*this), OpaquePixel(GetParentBackColor(*this)));
+    FillCapsule(*dib, SlotAxis(), kOutlineRadius * SlotSize(), OpaquePixel(FBorderColor));
+    FillCapsule(*dib, SlotAxis(), kInsideRadius * SlotSize(), OpaquePixel(Color()));
 }
 
 void TSwitchSelector::PaintCell(int cell) {
@@ -82,7 +80,7 @@ void TSwitchSelector::PaintCell(int cell) {
     TDIB* dib = CanvasDIB();
     if (!dib) return;
     const TRect rect = GetCellRect(cell);
-    const TPixelColor color = PixelOf(QuickFont().Color());
+    const TPixelColor color = OpaquePixel(QuickFont().Color());
 
     if (cell >= 0 && cell < FCaptions.Count()) {
         dib->DrawTextAt(QuickFont(), FCaptions[cell], rect.Left + (FCaptionAlign ? kCaptionIndent * SlotSize() : 0),
