@@ -3,7 +3,7 @@
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 CTEST = ctest --output-on-failure --no-tests=error --parallel $(shell nproc) --test-dir
 
-.PHONY: dist test run bench format tidy check-format clean setup
+.PHONY: dist test run bench fuzz format tidy check-format clean setup
 
 dist: setup
 	scripts/build windows shipped
@@ -25,6 +25,12 @@ bench: setup
 	scripts/build native benchmarks
 	scripts/build windows benchmarks
 	scripts/with-wine scripts/bench
+
+# `make fuzz SECONDS=600 READERS="png bmp"` tries those readers for longer.
+fuzz:
+	@scripts/setup clang-16 libclang-rt-16-dev
+	scripts/build fuzz fuzzer
+	scripts/fuzz $(or $(SECONDS),30) $(READERS)
 
 format: setup
 	@clang-format -i $(SOURCES)

@@ -3,6 +3,7 @@
 #   checked_flavour  what the unit tests link: assertions, and undefined behaviour stops the test
 
 option(SANITIZE "Run the native tests under AddressSanitizer and UBSan" OFF)
+option(FUZZ "Also instrument them for libFuzzer, which needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -43,4 +44,7 @@ elseif(SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(checked_flavour INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_link_options(checked_flavour INTERFACE ${sanitizers})
+    if(FUZZ)
+        target_compile_options(checked_flavour INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
 endif()
