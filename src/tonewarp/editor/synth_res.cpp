@@ -4,13 +4,10 @@
 #include "forms/menu/menu_builders.h"
 #include "forms/menu/menu_look.h"
 #include "tonewarp/editor/synth_form.h"
-#include "tonewarp/test_plug.h"
 
 namespace {
 
 constexpr TColor kMenuTint = 0x88837A;
-/// "Reset" and the line below it.
-constexpr int kOwnWheelMenuItems = 2;
 
 struct TSpeedChoice {
     const wchar_t* Caption;
@@ -55,46 +52,18 @@ void TSynthResModule::AfterConstruction() {
     DefaultMenuLook().TintColors(kMenuTint);
 }
 
-TQuickPopupMenu* TSynthResModule::AddMenu(TNotifyEvent onPopup) {
-    auto* menu = Create<TQuickPopupMenu>(this);
-    menu->SetAutoLineReduction(maManual);
-    menu->OnPopup = onPopup;
-    return menu;
-}
-
-// A parameter's menu
-
 void TSynthResModule::AddWheelMenu() {
-    WheelMenu = AddMenu(Bind<&TSynthResModule::WheelMenuPopup>(this));
-    AddItem(*WheelMenu->Items(), L"&Reset", Bind<&TSynthResModule::ResetMenuClick>(this));
+    WheelMenu = Create<TParamMenu>(this);
+    WheelMenu->SetAutoLineReduction(maManual);
     AddItem(*WheelMenu->Items(), L"-");
-}
-
-void TSynthResModule::WheelMenuPopup(TObject*) {
-    const TSynthEditorForm* editor = EditorOf(*WheelMenu);
-    if (!editor) return;
-    TMenuItem& root = *WheelMenu->Items();
-    root.SetTag(WheelMenu->PopupComponent()->Tag());
-    editor->Plugin->BuildParamMenu(root, int(root.Tag()), kOwnWheelMenuItems,
-                                   Bind<&TSynthResModule::EditEventsMenuClick>(this));
-    root.Item(kOwnWheelMenuItems - 1)->SetVisible(root.Count() > kOwnWheelMenuItems);
-}
-
-void TSynthResModule::ResetMenuClick(TObject*) {
-    if (auto* selector = dynamic_cast<TCustomSelector*>(WheelMenu->PopupComponent())) selector->ResetToDefault();
-}
-
-void TSynthResModule::EditEventsMenuClick(TObject* sender) {
-    if (const TSynthEditorForm* editor = EditorOf(*WheelMenu)) {
-        const std::intptr_t param = WheelMenu->PopupComponent()->Tag();
-        editor->Plugin->HostLink().Send(THostRequest::ParamMenuChosen, param, AsItem(sender).Tag());
-    }
 }
 
 // The options
 
 void TSynthResModule::AddDisplayOptions() {
-    DisplayOptions = AddMenu(Bind<&TSynthResModule::DisplayOptionsPopup>(this));
+    DisplayOptions = Create<TQuickPopupMenu>(this);
+    DisplayOptions->SetAutoLineReduction(maManual);
+    DisplayOptions->OnPopup = Bind<&TSynthResModule::DisplayOptionsPopup>(this);
     TMenuItem& root = *DisplayOptions->Items();
     AddItem(root, L"-Spectrum options");
     FSpectrumEnabledMenuItem =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/menu/popup_menu.h"
+#include "plugin/param_menu.h"
 
 /// The two menus that all editors of the library share. Each acts on the editor of the control that it was last opened
 /// for, and on none when that has gone. UI thread only.
@@ -9,19 +9,14 @@ public:
     using TDataModule::TDataModule;
 
     /// For a parameter's control: "Reset", and what the host adds.
-    TQuickPopupMenu* WheelMenu = nullptr;
+    TParamMenu* WheelMenu = nullptr;
     /// For the options button: the settings of the spectrum.
     TQuickPopupMenu* DisplayOptions = nullptr;
 
 private:
     void AfterConstruction() override;
-    TQuickPopupMenu* AddMenu(TNotifyEvent onPopup);
     void AddWheelMenu();
     void AddDisplayOptions();
-
-    void WheelMenuPopup(TObject* sender);
-    void ResetMenuClick(TObject* sender);
-    void EditEventsMenuClick(TObject* sender);
 
     void DisplayOptionsPopup(TObject* sender);
     void SpectrumEnabledMenuItemClick(TObject* sender);
