@@ -9,7 +9,6 @@
 #include "base/vector_primitives.h"
 #include "velvet_swirl/editor_form.h"
 #include "velvet_swirl/parameters.h"
-#include "velvet_swirl/res_module.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ TAudioPluginSettings InitialSettings(const TAudioRenderer& renderer) {
 
 TChorusPlug::TChorusPlug(THostLink link) : TParamPlug(link, kInfo), FEngineHost(link, InitialSettings(Renderer())) {
     LoadEngine();
-    FEditor = &CreateEditor<TChorusEditorForm>(*this, *ChorusResModule().WheelMenu);
+    FEditor = &CreateEditor<TChorusEditorForm>(*this);
     TakeValuesFromControls();
     ResendParams();
     AnnounceReady();

@@ -3,6 +3,7 @@
 #include "controls/label.h"
 #include "velvet_swirl/editor_fonts.h"
 #include "velvet_swirl/editor_form.h"
+#include "velvet_swirl/res_module.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct TCheckBoxRow {
 constexpr TCheckBoxRow kCheckBoxes[] = {
     {cpLink, L"LinkChorusCheckBox", {312, 26, 18, 17}},
     {cpSync, L"LFOSpeedHostSyncCheckBox", {455, 160, 18, 17}},
-    {cpMonoInput, L"MonoInputCheckbox", {566, 117, 70, 17}, L"MONO INPUT"},
+    {cpMonoInput, L"MonoInputCheckbox", {566, 117, 76, 17}, L"MONO INPUT"},
     {cpInvertWet, L"WetPolarityCheckBox", {566, 139, 70, 17}, L"INVERT WET"},
     {cpNoiseGate, L"NoiseGateActiveCheckBox", {566, 160, 70, 17}, L"NOISE GATE"},
 };
@@ -159,6 +160,7 @@ void StylePad(TQuickBtn& pad) {
     pad.SetFXType(FX_Blend);
     pad.SetFXAttack(160);
     pad.SetFXRelease(48);
+    pad.QuickFont().SetColor(0xCFCFCF);  // it has no caption, but its face passes through a shade of this
 }
 
 }  // namespace
@@ -190,7 +192,7 @@ TSelector* TChorusEditorForm::AddParamControl(TChorusParam param, const wchar_t*
     control->SetDefaultValue(info.Default);
     control->SetValue(info.Default);
     control->SetCursor(crHandPoint);
-    control->SetPopupMenu(&FWheelMenu);
+    control->SetPopupMenu(ChorusResModule().WheelMenu);
     if (param != cpMode) control->Touch().InteractiveGestures = igZoom | igRotate | igTwoFingerTap;
 
     constexpr bool kIsButton = std::derived_from<TSelector, TCustomQuickBtn>;

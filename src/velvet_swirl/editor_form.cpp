@@ -16,15 +16,24 @@ void SetLooksActive(TCustomSelector& control, bool active) {
     if (auto* button = dynamic_cast<TCustomQuickBtn*>(&control)) button->SetLooksActive(active);
 }
 
+/// Scaling makes a font's strokes heavier but leaves its gaps, which would run heavy capitals together.
+void ScaleLetterSpacing(TWPControlForm& panel) {
+    for (TControl* child : panel.Controls()) {
+        auto* control = dynamic_cast<TQuickGraphicControl*>(child);
+        if (control && control->HasQuickFont()) control->QuickFont().XSpacing *= panel.Metrics().Scale();
+    }
+}
+
 }  // namespace
 
-TChorusEditorForm::TChorusEditorForm(TComponent* owner, TParamPlug& plugin, TPopupMenu& wheelMenu)
-    : TPluginSupportForm(owner), FPlugin(plugin), FWheelMenu(wheelMenu) {}
+TChorusEditorForm::TChorusEditorForm(TComponent* owner, TParamPlug& plugin)
+    : TPluginSupportForm(owner), FPlugin(plugin) {}
 
 void TChorusEditorForm::DoCreate() {
     TPluginSupportForm::DoCreate();
     TranslateComponent(this);
     ApplyMainDispMetrics(*SynthPanel);
+    ScaleLetterSpacing(*SynthPanel);
     BuildBackground();
 
     UpdateModeButtons();

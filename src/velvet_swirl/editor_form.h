@@ -19,8 +19,8 @@ inline constexpr TLedLook kLamp{.Style = VCS_RoundLed3, .OnColor = 0x0000CE, .Gl
 
 class TChorusEditorForm : public TPluginSupportForm {
 public:
-    /// Both outlive it. Every parameter's control gets `wheelMenu`.
-    TChorusEditorForm(TComponent* owner, TParamPlug& plugin, TPopupMenu& wheelMenu);
+    /// `plugin` outlives it.
+    TChorusEditorForm(TComponent* owner, TParamPlug& plugin);
 
     TWPControlForm* SynthPanel = nullptr;
     /// By parameter, which is also each one's tag.
@@ -36,7 +36,6 @@ public:
     TVectorCheckBox* LFOSpeedHostSyncCheckBox = nullptr;
     TSwitchSelector* LFOWaveFormSelector = nullptr;
 
-    TParamPlug& Plugin() const { return FPlugin; }
     /// For a change that comes from the host: moves the control and all that follows it, and reports nothing.
     void ShowParam(TChorusParam param, int value);
 
@@ -80,7 +79,6 @@ private:
     void LFOWaveFormSelectorPaintCell(TObject* sender, int cell, float cellValue, const TRect& rect);
 
     TParamPlug& FPlugin;
-    TPopupMenu& FWheelMenu;
     std::optional<TFaceplate> FFaceplate;
     /// How bright the lamps that are on have become, up to `kFullyLit`.
     float FModeFadeLevel = kFullyLit;

@@ -28,7 +28,6 @@ constexpr TPixelColor kBlue = 0xFF3280AD, kRed = 0xFFB14C3E, kCream = 0xFFE5E4D6
 
 constexpr int kSectionTop = 46, kSectionBottom = 206;
 constexpr int kTitleBarHeight = 18, kFootBarHeight = 5;
-constexpr int kTitleHeight = 11;
 constexpr int kDimming = 70;
 constexpr int kSeparatorTopGap = 20, kSeparatorBottomGap = 7;
 constexpr TPixelColor kSeparatorColor = 0xFFC3BFB9;
@@ -68,7 +67,7 @@ const TFaceplate::TSection TFaceplate::kSections[] = {
 
 TFaceplate::TFaceplate(TSize size, const TDispMetrics& metrics)
     : FMetrics(metrics), FImage(TDIB::CreateSize(size.Width, size.Height, 32, true)) {
-    SetSectionFont(FLabelFont, Scaled(kTitleHeight));
+    SetSectionFont(FLabelFont, metrics);
 
     DrawMetal();
     for (const TSection& section : kSections) {

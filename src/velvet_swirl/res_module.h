@@ -1,29 +1,20 @@
 #pragma once
 
-#include "forms/menu/popup_menu.h"
+#include "plugin/param_menu.h"
 
-class TCustomSelector;
-
-/// The right-click menu that the controls of every editor share: reset, note lengths for a synced speed, and the host's
-/// own entries for the parameter. UI thread only.
+/// The menu that the controls of every editor share. For a synced speed it also offers note lengths. UI thread only.
 class TChorusResModule : public TDataModule {
 public:
     using TDataModule::TDataModule;
 
-    TQuickPopupMenu* WheelMenu = nullptr;
+    TParamMenu* WheelMenu = nullptr;
 
 protected:
     void AfterConstruction() override;
 
 private:
-    void Describe();
-    /// What the menu was opened on; null once that editor is gone.
-    TCustomSelector* PopupControl() const;
-
     void WheelMenuPopup(TObject* sender);
-    void ResetMenuClick(TObject* sender);
     void SetMenuClick(TObject* sender);
-    void EditEventsMenuClick(TObject* sender);
 
     TMenuItem* FTimeSetMenu = nullptr;
 };
