@@ -29,7 +29,8 @@ void TParamMenu::DoPopup(TObject* sender) {
 
     root.SetTag(plug->ControlParamIndex(*Control()));
     plug->BuildParamMenu(root, int(root.Tag()), *FOwnItemCount, Bind<&TParamMenu::EditEventsMenuClick>(this));
-    if (TMenuItem* last = root.Item(*FOwnItemCount - 1); last->IsLine()) last->SetVisible(root.Count() > *FOwnItemCount);
+    if (TMenuItem* last = root.Item(*FOwnItemCount - 1); last->IsLine())
+        last->SetVisible(root.Count() > *FOwnItemCount);
     TQuickPopupMenu::DoPopup(sender);
 }
 

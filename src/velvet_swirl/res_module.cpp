@@ -24,7 +24,8 @@ void TChorusResModule::AfterConstruction() {
     WheelMenu->OnPopup = Bind<&TChorusResModule::WheelMenuPopup>(this);
     FTimeSetMenu = InsertQuickMenuItem(*WheelMenu->Items(), kAppend, L"Set");
     for (const auto& [caption, speed] : kNoteLengths) {
-        TMenuItem* item = InsertQuickMenuItem(*FTimeSetMenu, kAppend, caption, Bind<&TChorusResModule::SetMenuClick>(this));
+        TMenuItem* item =
+            InsertQuickMenuItem(*FTimeSetMenu, kAppend, caption, Bind<&TChorusResModule::SetMenuClick>(this));
         item->SetTag(speed);
     }
     TranslateComponent(this);
@@ -37,7 +38,8 @@ void TChorusResModule::WheelMenuPopup(TObject*) {
 }
 
 void TChorusResModule::SetMenuClick(TObject* sender) {
-    if (TCustomSelector* control = WheelMenu->Control()) control->SetValueEx(int(static_cast<TMenuItem*>(sender)->Tag()), true);
+    if (TCustomSelector* control = WheelMenu->Control())
+        control->SetValueEx(int(static_cast<TMenuItem*>(sender)->Tag()), true);
 }
 
 TChorusResModule& ChorusResModule() {
