@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "controls/knob/knob_scene.h"
-#include "controls/wheel/wheel_look.h"
 #include "graphics/pixel_mode_scope.h"
 #include "numeric/rounding.h"
 
@@ -48,7 +47,7 @@ constexpr TShading Bevel(float top, float bottom) { return {kTopToBottom, {top, 
 struct TCap {
     const TKnobScene& Scene;
     TKnobFace& Face;
-    const TColor Color = LitCapColor(Scene);
+    const TColor Color = Scene.LitCapColor();
     const float RimWidth = CapRimWidth(Scene);
     /// The radius of a bump's disc, and that of its rim or of a flat top.
     const float Inner = Face.EdgeInner - RimWidth / 2;
@@ -80,13 +79,13 @@ struct TCap {
 
     void Sheen(const TSheen& sheen, float inner, float outer, TColor color) const {
         const float level = Scene.Level, grooveFrequency = std::min(1.6f / Scene.Thick, 1.0f);
-        Scene.Sheen(inner, outer, color, sheen.Opacity.At(level),
-                    {sheen.Rays, sheen.Flags, sheen.Angle.At(level), grooveFrequency, sheen.GrooveDepth.At(level),
-                     sheen.Bias.At(level)});
+        Scene.SheenAt(Scene.Center, inner, outer, color, sheen.Opacity.At(level),
+                      {sheen.Rays, sheen.Flags, sheen.Angle.At(level), grooveFrequency, sheen.GrooveDepth.At(level),
+                       sheen.Bias.At(level)});
     }
 
     /// Adds its light to what is there.
-    void Shine(const TSheen& sheen, float inner, float outer, TColor color = kKnobWhite) const {
+    void Shine(const TSheen& sheen, float inner, float outer, TColor color = kOpaqueWhite) const {
         const TPixelModeScope adding(Scene.DIB, pmAdd);
         Sheen(sheen, inner, outer, color);
     }
@@ -104,7 +103,7 @@ struct TCap {
 
 float GrooveRadius(const TCap& cap) { return cap.Face.Cap + kFringe - 1.5f * cap.Scene.Thick; }
 
-void Groove(const TCap& cap) { cap.Scene.Ring(GrooveRadius(cap), cap.Face.Cap + kFringe, kKnobBlack, 0.5f); }
+void Groove(const TCap& cap) { cap.Scene.Ring(GrooveRadius(cap), cap.Face.Cap + kFringe, kOpaqueBlack, 0.5f); }
 
 void Nothing(const TCap& cap) { cap.EndPointerAt(cap.Face.Cap + cap.Scene.Thick * 5 / 6); }
 
@@ -186,7 +185,7 @@ void GripBar(const TCap& cap) {
     AggRenderer& renderer = scene.Renderer;
     const auto corner = [&](float angle) { return scene.At(scene.PointerAngle + angle, cap.Face.EdgeOuter); };
     renderer.SetLineColor(ColorAdd(cap.Color, -48));
-    renderer.SetLineWidth(scene.Knob.Metrics().ScaleFloor());
+    renderer.SetLineWidth(scene.Metrics.ScaleFloor());
     renderer.SetFillColor(cap.Color);
     renderer.BeginPath();
     renderer.MoveTo(corner(kHalfTip));
@@ -208,8 +207,8 @@ void BrushedInlay(const TCap& cap) {
     cap.Shade(kChromeDisc, cap.Color, TPaintSlot::Fill);
     cap.FillDisc(cap.Outer);
     const TPixelModeScope adding(scene.DIB, pmAdd);
-    cap.Sheen(kSheen, 0, radius, kKnobWhite);
-    scene.Ring(radius - 1.5f * scene.Thick, radius + 0.1f, kKnobWhite, 0.08f + 0.03f * scene.Level);
+    cap.Sheen(kSheen, 0, radius, kOpaqueWhite);
+    scene.Ring(radius - 1.5f * scene.Thick, radius + 0.1f, kOpaqueWhite, 0.08f + 0.03f * scene.Level);
 }
 
 /// A bump whose dark side takes on the colour `reflected`.
@@ -288,7 +287,7 @@ void LEDRing(const TCap& cap) {
 void GlowingGroove(const TCap& cap) {
     {
         const TPixelModeScope adding(cap.Scene.DIB, pmAdd);
-        cap.Scene.SoftDisc(GrooveRadius(cap) + kFringe, kKnobWhite, 0.2f + 0.05f * cap.Scene.Level);
+        cap.Scene.SoftDisc(GrooveRadius(cap) + kFringe, kOpaqueWhite, 0.2f + 0.05f * cap.Scene.Level);
     }
     Groove(cap);
 }
@@ -296,12 +295,10 @@ void GlowingGroove(const TCap& cap) {
 void Reflection(const TKnobScene& scene, float height) {
     AggRenderer& renderer = scene.Renderer;
     scene.SetSpread(TSpread::Linear(-1.5f, -0.3f), height);
-    scene.DIB.SetGradient(WithAlpha(kKnobWhite, 0x30), WithAlpha(kKnobWhite, 0), 0.2f, {}, TPaintSlot::Fill);
+    scene.DIB.SetGradient(WithAlpha(kOpaqueWhite, 0x30), WithAlpha(kOpaqueWhite, 0), 0.2f, {}, TPaintSlot::Fill);
     renderer.BeginPath();
     renderer.Ellipse(scene.Center.X, scene.Center.Y - 0.8f * height, 1.2f * height, height, TPathDirection::Clockwise);
-    renderer.SetBlendMode(TBlendMode::Overlay);
-    renderer.FillPath(TPathPaint::Fill);
-    renderer.SetBlendMode(TBlendMode::Normal);
+    scene.Blended(TBlendMode::Overlay, [&] { renderer.FillPath(TPathPaint::Fill); });
 }
 
 void Glass(const TCap& cap) {
@@ -379,18 +376,13 @@ void PaintShadow(TKnobScene& scene, float capRadius) {
 
 float CapRimWidth(const TKnobScene& scene) { return std::max(0.9f * scene.Thick, 1.4f); }
 
-TColor LitCapColor(const TKnobScene& scene) {
-    const TColor color = Opaque(scene.Knob.CapColor()), pressed = scene.Knob.CapPressedColor();
-    return pressed == clNone || pressed == clDefault ? color : ColorBlend(pressed, color, Round(scene.Level * 256));
-}
-
 void PaintCap(TKnobScene& scene, TKnobFace& face) {
     const TCapLook* look = std::ranges::find(kCapLooks, scene.Style.CapStyle, &TCapLook::Style);
     if (look == std::end(kCapLooks) || face.Cap <= 0) return;
 
     scene.Cover(face.EdgeOuter);
     if (look->Traits.Has(ctShadow) && scene.Style.CapShadowSize > 0) PaintShadow(scene, face.Cap);
-    if (look->Traits.Has(ctEdge) && scene.HasGear()) scene.Ring(face.EdgeInner, face.EdgeOuter, kKnobBlack, 0.6f);
+    if (look->Traits.Has(ctEdge) && scene.HasGear()) scene.Ring(face.EdgeInner, face.EdgeOuter, kOpaqueBlack, 0.6f);
     const TCap cap{scene, face};
     if (look->Bump) cap.Bump(*look->Bump, look->Traits.Has(ctFlush) ? scene.Thick : 0);
     if (look->Paint) look->Paint(cap);

@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "controls/knob/knob_scene.h"
-#include "controls/wheel/wheel_look.h"
 #include "numeric/rounding.h"
 
 namespace {
@@ -283,7 +282,7 @@ void BeginOutline(const TKnobScene& scene, const TGear& gear, TSwell swell) {
 void PaintRim(const TKnobScene& scene, const TGear& gear) {
     const float width = RimWidth(scene);
     if (width <= 0) return;
-    if (scene.Style.CapStyle == VWC_GearGlass) scene.SoftDisc(gear.Cap - width + kFringe + kUnderlap, kKnobBlack, 1);
+    if (scene.Style.CapStyle == VWC_GearGlass) scene.SoftDisc(gear.Cap - width + kFringe + kUnderlap, kOpaqueBlack, 1);
     if (!gear.AddOutline && !HasHole(scene)) {
         return scene.Ring(gear.Body - kUnderlap, gear.Body + width + kFringe, scene.Knob.GearOutColor());
     }

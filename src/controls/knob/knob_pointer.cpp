@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/color_math.h"
 #include "controls/knob/knob_scene.h"
 
 namespace {
@@ -19,7 +18,7 @@ struct TPointer {
     float Opacity() const { return Scene.LooksDisabled ? 1.0f / 3 : 1; }
 
     /// What is carved into a cap does not take on its pressed colour.
-    TColor SurfaceColor() const { return Scene.PointsOnCap() ? Opaque(Scene.Knob.CapColor()) : LitCapColor(Scene); }
+    TColor SurfaceColor() const { return Scene.PointsOnCap() ? Opaque(Scene.Knob.CapColor()) : Scene.LitCapColor(); }
 
     void Dot(float distance, float radius, float glowRadius) const {
         const TPointF center = At(distance);
@@ -31,7 +30,7 @@ struct TPointer {
     }
 
     void Line(float from, float to, float halfWidth, uint32_t insets, float opacity = 1) const {
-        const bool likeGear = Scene.Knob.VectorOptions().Has(vwPointerWithGearColor);
+        const bool likeGear = Scene.Has(vwPointerWithGearColor);
         Scene.Spoke(Scene.PointerAngle, from, to, halfWidth, likeGear ? Opaque(Scene.Knob.GearColor()) : Scene.Fill,
                     insets, opacity * Opacity());
     }

@@ -12,7 +12,7 @@ namespace {
 
 TColor MarkColor(const TKnobScene& scene, bool lit) { return lit && !scene.LooksDisabled ? scene.Fill : scene.Dark; }
 
-float MarkHalfWidth(const TKnobScene& scene) { return 0.75f * scene.Knob.Metrics().LineScaleHalf(); }
+float MarkHalfWidth(const TKnobScene& scene) { return 0.75f * scene.Metrics.LineScaleHalf(); }
 float TickHalfWidth(const TKnobScene& scene) { return MarkHalfWidth(scene) + kFringe; }
 
 // Pause marks
@@ -74,16 +74,16 @@ struct TLitRange {
 };
 
 TLitRange FilledRange(const TKnobScene& scene) {
-    if (!scene.Knob.VectorOptions().Has(vwFillRuler)) return {};
-    const TArcAngles arc = scene.Knob.GetArcAngles(scene.PositionOf(scene.Knob.Value()), 0);
+    if (!scene.Has(vwFillRuler)) return {};
+    const TArcAngles arc = scene.Knob.GetArcAngles(scene.Knob.FractionOf(scene.Knob.Value()), 0);
     return {std::min(arc.From, arc.To), std::max(arc.From, arc.To)};
 }
 
 TLitRange LitTicks(const TKnobScene& scene) {
     const TVectorWheel& knob = scene.Knob;
-    const bool showsPause = scene.Style.PauseStepStyle == VWPS_InRuler && !knob.IgnoresPauses() && knob.IsAtPause();
-    if (!showsPause || knob.VectorOptions().Has(vwFillRuler)) return FilledRange(scene);
-    const float angle = scene.Style.AngleAt(scene.PositionOf(knob.Value()));
+    const bool showsPause = scene.Style.PauseStepStyle == VWPS_InRuler && knob.IsHeldAtPause();
+    if (!showsPause || scene.Has(vwFillRuler)) return FilledRange(scene);
+    const float angle = scene.Style.AngleAt(knob.FractionOf(knob.Value()));
     return {angle, angle};
 }
 
@@ -241,7 +241,7 @@ void PaintDial(const TKnobScene& scene, float radius) {
         scene.Renderer.FillPath(TPathPaint::Line);
     }
 
-    const TColor color = Opaque(scene.Knob.RailColor());
+    const TColor color = scene.RailColor;
     if (style.RailStyle == VWR_FlatGauge) {
         scene.Renderer.SetFillColor(color);
     } else {
@@ -266,7 +266,7 @@ float PaintGauge(TKnobScene& scene) {
     const float radius = scene.Radius - scene.Thin;
     if (scene.Style.RailStyle == VWR_FlatGauge && scene.Style.Gap() == 0) {
         scene.Ring(radius - kUnderlap, scene.Radius + kFringe, scene.Dark);
-        scene.Disc(radius + kFringe, Opaque(scene.Knob.RailColor()));
+        scene.Disc(radius + kFringe, scene.RailColor);
     } else {
         PaintDial(scene, radius);
         PaintGhost(scene, radius);
@@ -312,9 +312,9 @@ void PaintPauseMarks(TKnobScene& scene) {
     scene.Reach = scene.Reach.Inflated(TolerantCeil(clearance + look.Height));
     if (mode != pdMarks || !look.Paint) return;
 
-    const float current = scene.PositionOf(scene.Knob.Value());
+    const float current = scene.Knob.FractionOf(scene.Knob.Value());
     for (const int pause : scene.Knob.Pauses()) {
-        const float position = scene.PositionOf(pause);
+        const float position = scene.Knob.FractionOf(pause);
         look.Paint(scene, {scene.Style.AngleAt(position), scene.Radius + clearance, look.Height,
                            MarkColor(scene, position == current)});
     }

@@ -3,49 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/wheel/wheel_look.h"
 #include "graphics/pixel_mode_scope.h"
 #include "numeric/rounding.h"
 
 namespace {
 
-constexpr float kSlateLuminance = 0.27f * 256;
 constexpr float kGlowOpacity = 0.5f;
 constexpr float kGlowHardness = 16;
 
-TColor AdjustedFillColor(TVectorWheel& knob) {
-    TParams_VectorWheel params{LitFillColor(knob, knob.FillColor(), knob.FillPressedColor())};
+TColor AdjustedFillColor(TVectorWheel& knob, TColor color) {
+    TParams_VectorWheel params{color};
     knob.OnAdjustParams.Fire(&knob, params);
     return params.FillColor;
 }
 
-/// The bitmap's shapes sample a pixel at its corner, the renderer in its middle.
-TPointF OnPixels(TPointF point) { return point - TPointF{0.5f, 0.5f}; }
-
 }  // namespace
 
-float Brightness(TColor color) { return float(ColorLuminance(color)) / kSlateLuminance; }
-
 TKnobScene::TKnobScene(TVectorWheel& knob, TDIB& dib, float level)
-    : Knob(knob),
+    : TWheelScene(knob, dib, level),
+      Knob(knob),
       Style(knob.Style()),
-      DIB(dib),
-      Renderer(dib.GetVectorRenderer()),
       Radius(float(std::min(knob.Width(), knob.Height())) / 2),
       Center{float(knob.Width()) / 2, Radius},
-      Thick(knob.Metrics().LineThickF()),
-      Thin(knob.Metrics().LineThinF()),
-      Level(level),
-      LooksDisabled(knob.Options().Has(wwShowDisabled)),
-      Fill(AdjustedFillColor(knob)),
-      Dark(RailShade(knob.RailColor())),
+      Fill(AdjustedFillColor(knob, LitFillColor(knob.FillColor(), knob.FillPressedColor()))),
       PointerAngle(Style.AngleAt(float(knob.DisplayPosition()))),
-      Reach(ControlSizeRect(knob)) {
-    Renderer.SetLineCap(TLineCap::Round);
-    Renderer.SetDrawMode(TLineJoin::Round);
-}
-
-float TKnobScene::PositionOf(int value) const { return float((double(value) - Knob.Min()) * Knob.DisplayInvRange()); }
+      Reach(ControlSizeRect(knob)) {}
 
 TPointF TKnobScene::At(float angle, float radius) const {
     return {Center.X + radius * std::cos(angle), Center.Y - radius * std::sin(angle)};
@@ -60,24 +42,9 @@ void TKnobScene::Cover(float radius, float below) {
     Cover({Center.X - radius, Center.Y - radius, Center.X + radius, Center.Y + std::max(radius, below)});
 }
 
-void TKnobScene::Ring(float inner, float outer, TColor color, float opacity) const {
-    const TPointF center = OnPixels(Center);
-    DIB.FillRingAA(center.X, center.Y, inner, outer, SwapRedBlue(color), opacity);
-}
-
 void TKnobScene::SoftDisc(float radius, TColor color, float opacity) const {
     const TPointF center = OnPixels(Center);
     DIB.FillSoftRing(center.X, center.Y, 0, radius, SwapRedBlue(color), opacity, true);
-}
-
-void TKnobScene::Sheen(float inner, float outer, TColor color, float opacity, const TArcPattern& pattern) const {
-    const TPointF center = OnPixels(Center);
-    DIB.FillArcAA(center.X, center.Y, inner, outer, SwapRedBlue(color), opacity, pattern);
-}
-
-void TKnobScene::Dot(TPointF center, float radius, TColor color, float opacity) const {
-    center = OnPixels(center);
-    DIB.FillRingAA(center.X, center.Y, 0, radius, SwapRedBlue(color), opacity);
 }
 
 void TKnobScene::Glow(TPointF center, float radius, TColor color) const {
@@ -111,11 +78,6 @@ void TKnobScene::BeginCircle(float radius) const {
     AddCircle(radius);
 }
 
-void TKnobScene::CloseAndFill() const {
-    Renderer.ClosePath();
-    Renderer.FillPath(TPathPaint::Fill);
-}
-
 void TKnobScene::SetSpread(const TSpread& spread, float radius, TPaintSlot slot) const {
     const float start = Center.Y + spread.Start * radius, length = spread.Length * radius;
     if (spread.IsRadial) {
@@ -123,9 +85,4 @@ void TKnobScene::SetSpread(const TSpread& spread, float radius, TPaintSlot slot)
     } else {
         Renderer.SetLinearGradient(Center.X, start, Center.X, start + length, slot);
     }
-}
-
-void TKnobScene::SetShade(const TShade& shade, TColor color, TPaintSlot slot) const {
-    const float scale = shade.ByBrightness ? Brightness(color) : 1;
-    DIB.SetShadeGradient(color, shade.From * scale, shade.To * scale, shade.Curve.At(Level), shade.Flags, slot);
 }

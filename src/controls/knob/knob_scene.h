@@ -5,26 +5,10 @@
 #include <numbers>
 
 #include "controls/knob/vector_wheel.h"
-#include "graphics/dib.h"
+#include "controls/wheel/wheel_scene.h"
 
-inline constexpr float kHalfTurn = std::numbers::pi_v<float>;
-inline constexpr float kFullTurn = 2 * kHalfTurn;
-
-inline constexpr TColor kKnobBlack = 0xFF000000;
-inline constexpr TColor kKnobWhite = 0xFFFFFFFF;
-
-/// The bitmap's rings and lines fade over their last pixel, so one that is to end at a radius is given this much more.
-inline constexpr float kFringe = 0.5f;
 /// How far a ring's inner radius goes under what is drawn inside it, so that no background shows at the seam.
 inline constexpr float kUnderlap = std::numbers::sqrt2_v<float> / 2 - kFringe;
-
-/// A number that changes as the knob lights up.
-struct TByLevel {
-    float AtRest = 0;
-    float Gain = 0;
-
-    constexpr float At(float level) const { return AtRest + Gain * level; }
-};
 
 /// Where a gradient lies on a round shape, in radii of that shape and counted downwards from its centre.
 struct TSpread {
@@ -39,46 +23,27 @@ struct TSpread {
     }
 };
 
-/// A ramp from one shade of a colour to another, in levels; negative ones darken.
-struct TShade {
-    float From = 0;
-    float To = 0;
-    TByLevel Curve{};
-    TRampFlags Flags{};
-    /// Multiplies the levels by the colour's `Brightness`.
-    bool ByBrightness = false;
-};
-
-/// 0 for black, 1 for the slate that the shades were chosen on, and about 3.7 for white.
-float Brightness(TColor color);
-
-struct TKnobScene {
-    /// `level` stands in for the knob's `FXLevel`.
+struct TKnobScene : TWheelScene {
+    /// Raises the knob's `OnAdjustParams`.
     TKnobScene(TVectorWheel& knob, TDIB& dib, float level);
 
     TVectorWheel& Knob;
     const TKnobStyle& Style;
-    TDIB& DIB;
-    AggRenderer& Renderer;
 
     const float Radius;
     const TPointF Center;
-    const float Thick, Thin;  ///< line widths
-    const float Level;
-    const bool LooksDisabled;
     const TColor Fill;
-    const TColor Dark;  ///< for what is not lit
 
     float PointerAngle;
     /// The knob's bounds, widened by each layer that draws past them.
     TRect Reach;
 
     bool HasGear() const { return Style.GearStyle != VWG_None; }
-    bool PointsOnCap() const { return !HasGear() || Knob.VectorOptions().Has(vwPointerOnCap); }
+    bool PointsOnCap() const { return !HasGear() || Has(vwPointerOnCap); }
     /// Quarter turns counter-clockwise from straight up.
     float PointerTurn() const { return PointerAngle * 2 / kHalfTurn - 1; }
-    /// 0..1 along the range.
-    float PositionOf(int value) const;
+    /// Opaque, and as lit as the knob.
+    TColor LitCapColor() const { return LitPartColor(Knob.CapColor(), Knob.CapPressedColor()); }
     TPointF At(float angle, float radius) const;
     /// These make `Reach` hold a rectangle; or a circle around the centre, and `below` pixels under the centre.
     void Cover(const TRectF& rect);
@@ -86,11 +51,11 @@ struct TKnobScene {
 
     // The bitmap's own shapes. They follow its pixel mode.
 
-    void Ring(float inner, float outer, TColor color, float opacity = 1) const;
+    void Ring(float inner, float outer, TColor color, float opacity = 1) const {
+        RingAt(Center, inner, outer, color, opacity);
+    }
     void Disc(float radius, TColor color) const { Ring(0, radius, color); }
     void SoftDisc(float radius, TColor color, float opacity) const;
-    void Sheen(float inner, float outer, TColor color, float opacity, const TArcPattern& pattern) const;
-    void Dot(TPointF center, float radius, TColor color, float opacity = 1) const;
     void Glow(TPointF center, float radius, TColor color) const;
     void Spoke(float angle, float from, float to, float halfWidth, TColor color, uint32_t insets = 0,
                float opacity = 1) const;
@@ -101,9 +66,7 @@ struct TKnobScene {
     void BeginArc(float from, float to, float radius) const;
     void AddCircle(float radius, TPathDirection direction = TPathDirection::CounterClockwise) const;
     void BeginCircle(float radius) const;
-    void CloseAndFill() const;
     void SetSpread(const TSpread& spread, float radius, TPaintSlot slot = TPaintSlot::Fill) const;
-    void SetShade(const TShade& shade, TColor color, TPaintSlot slot = TPaintSlot::Fill) const;
 };
 
 /// The middle of a knob, as its gear leaves it to the cap and the pointer. All are radii.
@@ -118,8 +81,6 @@ struct TKnobFace {
 
 /// The width of the lit rim of a raised cap.
 float CapRimWidth(const TKnobScene& scene);
-/// Opaque, and as lit as the knob.
-TColor LitCapColor(const TKnobScene& scene);
 
 // The layers, from the bottom up.
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/knob/knob_scene.h"
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 #include "graphics/temp_dib.h"
 #include "numeric/rounding.h"
 
@@ -38,12 +38,6 @@ TVectorWheel::TVectorWheel(TComponent* owner) : TBaseVectorWheel(owner) {
     FOutsideRect = ControlSizeRect(*this);
 }
 
-void TVectorWheel::Loaded() {
-    TBaseVectorWheel::Loaded();
-    SetRulerSteps(RulerBigSteps(), RulerSmallSteps());
-    UpdateLayout();
-}
-
 void TVectorWheel::HandleMessage(TMessage& message) {
     if (message.Msg == CM_HITTEST && PreciseHitTest()) {
         message.Result = HitsCircle(message.Pos()) ? HTCLIENT : HTNOWHERE;
@@ -72,16 +66,17 @@ void TVectorWheel::SetAngleGap(double halfTurns) {
 
 void TVectorWheel::RandomizeStyle() {
     constexpr int kMostTicks = 16;
-    TRandom& random = LookRandom();
-    SetStyle(Randomized(FStyle));
+    // First, since the style is measured with the pointer where these put it.
     for (const TVectorWheelOption option : {vwPointerOnCap, vwFillRuler}) {
-        SetVectorOptions(VectorOptions().With(option, random.Below(2) == 0));
+        SetVectorOptions(VectorOptions().With(option, RandomToss()));
     }
-    const int bigSteps = 1 + random.Below(8);
+    SetStyle(Randomized(FStyle));
+    const int bigSteps = RandomBigSteps();
     BuildRulerTable(bigSteps, kMostTicks / bigSteps, RandomRulerShapes());
 
-    SetFillColor(RandomFillColor());
-    SetFillPressedColor(ColorAdd(FillColor(), kPressedFillLift));
+    const TFillColors fill = RandomFillColors();
+    SetFillColor(fill.AtRest);
+    SetFillPressedColor(fill.Pressed);
     if (FStyle.RailStyle == VWR_RulerInDorna) {
         SetRailColor(CapColor());
         SetRailRingColor(CapColor());
@@ -148,8 +143,7 @@ TPointActions TVectorWheel::ValueFromPoint(int x, int y, int& value) {
     float turned = FStyle.StartAngle - angle;
     if (turned < 0) turned += kFullTurn;
 
-    const double position = std::clamp(turned / FStyle.Sweep(), 0.0f, 1.0f);
-    value = int(Min() + Round64(position * (double(Max()) - Min())));
+    value = ValueAtFraction(turned / FStyle.Sweep());
     return paSetValue;
 }
 
@@ -165,18 +159,6 @@ int TVectorWheel::IncZoneAt(int y) {
     if (y < top + zone) return std::max(top + edge - y, least);
     if (y > bottom - zone) return std::min(bottom - edge - y, -least);
     return 0;
-}
-
-TPauseDisplayMode TVectorWheel::PauseDisplayMode() const {
-    if (Pauses().empty() || FStyle.PauseStepStyle == VWPS_InRuler || FStyle.PauseStepStyle == VWPS_None) {
-        return pdNoMarks;
-    }
-    return IgnoresPauses() ? pdMarksIgnored : pdMarks;
-}
-
-void TVectorWheel::SetPressed(bool pressed) {
-    if (pressed != Pressed()) Invalidate();
-    TBaseVectorWheel::SetPressed(pressed);
 }
 
 // Size and painting

@@ -75,8 +75,6 @@ public:
 
     TPointActions ValueFromPoint(int x, int y, int& value) override;
     int IncZoneAt(int y) override;
-    TPauseDisplayMode PauseDisplayMode() const override;
-    void SetPressed(bool pressed) override;
 
     void Paint() override;
     TRect GetRect_Outside() const override { return FOutsideRect; }
@@ -86,9 +84,9 @@ public:
     void ChangeScale(int m, int d) override;
 
 protected:
-    void Loaded() override;
     void HandleMessage(TMessage& message) override;
     void Resize() override;
+    bool HasPauseMarks() const override { return FStyle.PauseStepStyle > VWPS_None; }
 
 private:
     static constexpr TColor kOrange = 0x30A8FF;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/wheel/by_level.h"
 #include "graphics/dib.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr float kFaintOpacity = 0.16f, kRingOpacity = 0.98f;
 constexpr float kPressShrink = 0.3f;
 constexpr float kFullLean = 10.5f;
 
-/// A measure at rest, and how much a full press adds to it.
-struct TPressed {
-    float Rest, Change = 0;
-
-    float At(float press) const { return Rest + Change * press; }
-};
-
 struct TArc {
     double Speed;  ///< against the phase
     float Outer;
@@ -32,8 +26,8 @@ struct TArc {
 /// Each arc is a ring with a wide gap.
 struct TArcStyle {
     int Count;
-    TPressed Gap;  ///< radians
-    TPressed Inner;
+    TByLevel Gap;  ///< radians
+    TByLevel Inner;
     float Lean;
     std::array<TArc, 2> EvenAndOdd;
 };

@@ -14,9 +14,7 @@ constexpr float kFingertipTravel = 50;
 /// Spreading two fingers by the pad's diagonal covers the depth this many times.
 constexpr double kPinchGain = 4;
 
-void SetShare(TCustomWheel& wheel, double share) {
-    wheel.SetValueEx(Round(wheel.Min() + double(Round(share * (double(wheel.Max()) - wheel.Min())))), true);
-}
+void SetShare(TCustomWheel& wheel, double share) { wheel.SetValueEx(wheel.ValueAtFraction(share), true); }
 
 }  // namespace
 

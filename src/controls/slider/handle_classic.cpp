@@ -3,19 +3,18 @@
 #include <cmath>
 
 #include "controls/slider/handles.h"
-#include "controls/wheel/wheel_look.h"
 
 namespace {
 
 constexpr float kThinnestRim = 1.2f;
-constexpr TShadeRamp kFrameRamp{0, -48, -0.5f};
+constexpr TShade kFrameRamp{0, -48, {-0.5f}};
 
 enum class TGloss { Linear, Radial, Chrome };
 
 /// The ramps of one half run from its outer edge towards the middle band.
 struct THalfLook {
-    TShadeRamp Rim;
-    TShadeRamp Core;
+    TShade Rim;
+    TShade Core;
     /// With `TGloss::Chrome` the core's ramp goes on, from where `Core` ends, to this level.
     float ChromeEnd = 0;
     float ChromeCurve = 0;
@@ -27,7 +26,7 @@ struct TClassicLook {
     TGloss Gloss;
     /// The ramps end this share of the pinch before the middle band.
     float PinchShare;
-    TShadeRamp Band;
+    TShade Band;
     THalfLook Upper;
     THalfLook Lower;
 };
@@ -35,8 +34,16 @@ struct TClassicLook {
 /// From `VSH_Classic` on.
 constexpr std::array<TClassicLook, 3> kClassicLooks{{
     {TGloss::Linear, 1.0f / 3, {56, -8}, {{48, 92}, {5, 80}}, {{22, -64}, {-5, -89}}},
-    {TGloss::Radial, 0.8f, {56, -8}, {.Rim{60, 84, 1}, .Core{0, 80, 0.5f}, .Lift = 16}, {{24, -64}, {24, -96, 0.5f}}},
-    {TGloss::Chrome, 0, {60, 24}, {{60, 80}, {-16, 88, -0.1f}, 8, 0.1f}, {{96, -20, -1}, {64, -16, 0.2f}, -96, -0.4f}},
+    {TGloss::Radial,
+     0.8f,
+     {56, -8},
+     {.Rim{60, 84, {1}}, .Core{0, 80, {0.5f}}, .Lift = 16},
+     {{24, -64}, {24, -96, {0.5f}}}},
+    {TGloss::Chrome,
+     0,
+     {60, 24},
+     {{60, 80}, {-16, 88, {-0.1f}}, 8, 0.1f},
+     {{96, -20, {-1}}, {64, -16, {0.2f}}, -96, -0.4f}},
 }};
 
 /// One layer of the upper or the lower half.
@@ -101,11 +108,11 @@ TClassicHandle::TClassicHandle(const THandleScene& scene)
     const float width = scene.Rect.Width(), height = scene.Rect.Height();
     const bool yields = FLook.Gloss != TGloss::Chrome;
     const bool opens = look.PointerStyle == VSP_Opening || look.PointerStyle == VSP_Opening2;
-    const float opening = opens ? scene.Press * scene.Thick : 0;
+    const float opening = opens ? scene.Level * scene.Thick : 0;
 
     FPinch = std::max(0.0f, Round(width * look.HandlePinch) - 0.5f);
     FBorder = Round(width * look.HandleBorder) - 0.1f + (yields ? scene.Squeeze(width) : 0);
-    const float halfHeight = Round(height * look.HandleMiddle / 2) + (yields ? scene.Press : 0) - 2 * opening;
+    const float halfHeight = Round(height * look.HandleMiddle / 2) + (yields ? scene.Level : 0) - 2 * opening;
     FWaist = TSliderSpan{scene.Rect.Top, scene.Rect.Bottom}.Inflated(-halfHeight);
     FRect = scene.Rect.Inflated(0, opening - scene.Squeeze(height));
     FBody = FRect.Inflated(-FRim / 2 - scene.Thick).Inflated(-FBorder, 0);
@@ -152,7 +159,7 @@ void TClassicHandle::PaintShadow() const {
     shadow.Bottom += FScene.Params.ShadowExtent - 0.3f;
     TraceRounded(shadow, OuterCorner(1.25f, 2));
     FScene.Renderer.SetFillColor(kDropShadowColor);
-    FScene.FillPath();
+    FScene.CloseAndFill();
 }
 
 TRectF TClassicHandle::PaintFrame() const {
@@ -160,7 +167,7 @@ TRectF TClassicHandle::PaintFrame() const {
     TraceRounded(frame, OuterCorner(1.2f, 0.5f));
     FScene.SetReliefRamp(kFrameRamp);
     FScene.LayRamp(frame.Top, frame.Bottom);
-    FScene.FillPath();
+    FScene.CloseAndFill();
     return frame;
 }
 
@@ -208,13 +215,13 @@ void TClassicHandle::PaintHalf(const THalf& rim, const THalfLook& look, TSliderS
 void TClassicHandle::SetCoreRamp(const THalfLook& look) const {
     if (FLook.Gloss == TGloss::Chrome) {
         FScene.DIB.SetGradient3(FScene.Lightened(look.Core.From), FScene.Lightened(look.Core.To),
-                                FScene.Lightened(look.ChromeEnd), kRampSize / 2, look.Core.Curve, look.ChromeCurve, {},
-                                TPaintSlot::Fill);
+                                FScene.Lightened(look.ChromeEnd), kRampSize / 2, look.Core.Curve.AtRest,
+                                look.ChromeCurve, {}, TPaintSlot::Fill);
         return;
     }
-    TShadeRamp ramp = look.Core * FScene.Relief;
+    TShade ramp = look.Core * FScene.Relief;
     ramp.From += look.Lift;
-    FScene.SetRamp(FScene.Color, ramp);
+    FScene.SetShade(ramp, FScene.Color);
 }
 
 void TClassicHandle::FillHalf(const THalf& half) const {
@@ -229,7 +236,7 @@ void TClassicHandle::FillHalf(const THalf& half) const {
     renderer.QuadTo(right - half.Tuck, half.Inner, right - half.Pinch, half.Inner);
     renderer.LineTo(left + half.Pinch, half.Inner);
     renderer.QuadTo(left + half.Tuck, half.Inner, left, shoulder);
-    FScene.FillPath();
+    FScene.CloseAndFill();
 }
 
 }  // namespace

@@ -1,26 +1,25 @@
 #include <algorithm>
 
 #include "controls/slider/handles.h"
-#include "controls/wheel/wheel_look.h"
 
 namespace {
 
 struct TBevelLook {
-    TShadeRamp Top;
-    TShadeRamp Sides;
+    TShade Top;
+    TShade Sides;
     /// A face that dips under the finger and bulges at its sides, instead of a level one.
     bool Dished;
 };
 
 constexpr TBevelLook kFlatBevels{{8, 104}, {-32, 8}, false};
-constexpr TBevelLook kMixerBevels{{8, 96, -0.4f}, {-24, 24}, true};
-constexpr TShadeRamp kBottomBevel{-24, -80, 0.25f};
+constexpr TBevelLook kMixerBevels{{8, 96, {-0.4f}}, {-24, 24}, true};
+constexpr TShade kBottomBevel{-24, -80, {0.25f}};
 constexpr float kLevelFaceLift = 48;
-constexpr TShadeRamp kDishedFace{-16, 48, 0.8f};
+constexpr TShade kDishedFace{-16, 48, {0.8f}};
 constexpr TColor kHighlight = 0x1AFFFFFF;
 constexpr TColor kFaintHighlight = 0x10FFFFFF;
 
-constexpr TShadeRamp kArrowRamp{-4, -52};
+constexpr TShade kArrowRamp{-4, -52};
 constexpr int kArrowOutlineShade = -16;
 /// The share of the arrow's height that its tip takes.
 constexpr float kArrowTip = 0.4f;
@@ -87,7 +86,7 @@ void TFlatHandle::PaintShadow(const TRectF& body) const {
     FScene.Renderer.LineTo(body.Left + taper, bottom);
     FScene.Renderer.CurveTo(left, left, {body.Left, body.Bottom});
     FScene.Renderer.SetFillColor(kDropShadowColor);
-    FScene.FillPath();
+    FScene.CloseAndFill();
 }
 
 // Each piece reaches a pixel under those that follow, so that no seam shows.
@@ -124,7 +123,7 @@ void TFlatHandle::PaintSideBevel(const TBevelLook& look, float edge, float faceE
     FScene.TraceLines({{edge, FRect.Bottom}, {edge, FRect.Top}, {faceEdge, FFace.Top}});
     FScene.Renderer.QuadTo(faceEdge + outwards * bulge, FFace.Center().Y, faceEdge, FFace.Bottom);
     FScene.Renderer.SetLinearGradient(edge, FRect.Bottom, faceEdge, FRect.Top, TPaintSlot::Fill);
-    FScene.FillPath();
+    FScene.CloseAndFill();
 }
 
 /// Light on the edges of the top bevel, and on those of the face.
@@ -143,7 +142,7 @@ void TFlatHandle::PaintHighlight(const TBevelLook& look) const {
         for (const TPointF point : aroundFace) FScene.Renderer.LineTo(point);
     }
     FScene.Renderer.SetFillColor(kHighlight);
-    FScene.FillPath();
+    FScene.CloseAndFill();
     if (look.Dished) FScene.FillRect({left, bottom - 1, right, bottom}, kFaintHighlight);
 }
 
@@ -156,14 +155,13 @@ void TFlatHandle::PaintArrow() const {
                        {base.Center().X, FRect.Top + 1},
                        {base.Right, shoulder},
                        base.BottomRight()});
-    FScene.SetRamp(FScene.Color, kArrowRamp);
+    FScene.SetShade(kArrowRamp, FScene.Color);
     FScene.LayRamp(FRect.Top, FRect.Bottom);
 
     AggRenderer& renderer = FScene.Renderer;
     renderer.ClosePath();
     renderer.SetLineColor(ColorAdd(FScene.Color, kArrowOutlineShade));
     renderer.SetContour(0, FScene.Thin);
-    renderer.SetDrawMode(TLineJoin::Round);
     renderer.FillPath(TPathPaint::FillThenLine);
     renderer.NoLine();
 }
@@ -185,7 +183,7 @@ void TFlatHandle::PaintReflection(float edge, float faceEdge, float fillEnd, flo
     FScene.Renderer.QuadTo(fill.Center().X, end + inwards * cap, fill.Left, end);
     FScene.SetRamp(WithAlpha(FScene.Params.FillColor, kReflectionAlpha), WithAlpha(FScene.Params.FillColor, 0), -0.5f);
     FScene.LayRamp(edge, faceEdge);
-    FScene.FillPath();
+    FScene.CloseAndFill();
 }
 
 }  // namespace

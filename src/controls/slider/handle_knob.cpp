@@ -1,10 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "controls/slider/handles.h"
-#include "controls/wheel/wheel_look.h"
 #include "graphics/pixel_mode_scope.h"
 
 namespace {
@@ -16,9 +13,7 @@ constexpr float kRimWidth = 0.8f;
 constexpr int kEdgeDarkness = 80;
 constexpr int kEdgeContrast = 60;
 
-constexpr TPixelColor kSheenColor = 0xFFFFFFFF;
-constexpr float kSheenOpacity = 0.25f;
-constexpr float kPressedSheenOpacity = 0.3f;
+constexpr TByLevel kSheenOpacity{0.25f, 0.05f};
 constexpr float kGrooveDepth = 0.2f;
 
 /// In design pixels.
@@ -26,19 +21,18 @@ constexpr int kOutlineSize = 2;
 
 /// The ramps are in levels, whatever the handle's relief.
 struct TKnobLook {
-    TShadeRamp Rim;
-    TShadeRamp Disc;
+    TShade Rim;
+    TShade Disc;
     bool HasSheen = false;
-    /// What a full press does to the sheen.
-    float SheenTurn = 0;
-    float SheenBias = 0;
+    TByLevel SheenAngle{};
+    TByLevel SheenBias{};
 };
 
 /// From `VSH_SoftBumpKnob` on.
 constexpr std::array<TKnobLook, 3> kKnobLooks{{
-    {{24, -28, 0.05f}, {60, -8}},
-    {{20, -32}, {56, -12}, true, 0, -0.2f},
-    {{20, -32}, {56, -12}, true, std::numbers::pi_v<float> / 2, 0},
+    {{24, -28, {0.05f}}, {60, -8}},
+    {{20, -32}, {56, -12}, true, {}, {0, -0.2f}},
+    {{20, -32}, {56, -12}, true, {0, kHalfTurn / 2}},
 }};
 
 class TKnobHandle {
@@ -74,31 +68,30 @@ private:
         renderer.ArcTo(across, FRadius + FScene.Params.ShadowExtent, 0, false, false, FCenter.X + across, FCenter.Y);
         renderer.ArcTo(across, FInnerRadius, 0, false, true, FCenter.X - across, FCenter.Y);
         renderer.SetFillColor(kDropShadowColor);
-        FScene.FillPath();
+        FScene.CloseAndFill();
     }
 
     void PaintDisc(const TKnobLook& look) const {
         const auto [x, y] = FCenter;
-        const TColor edge = DarkenColor(FScene.Color, FScene.Shade, kEdgeDarkness, kEdgeContrast);
-        FScene.DIB.FillRingAA(x - 0.5f, y - 0.5f, FInnerRadius, FRadius + 0.5f, SwapRedBlue(edge));
+        const TColor edge = DarkenColor(FScene.Color, FScene.Dark, kEdgeDarkness, kEdgeContrast);
+        FScene.RingAt(FCenter, FInnerRadius, FRadius + kFringe, edge);
 
-        FScene.DIB.SetShadeGradient(FScene.Color, look.Rim.From, look.Rim.To, look.Rim.Curve, {}, TPaintSlot::Line);
+        FScene.SetShade(look.Rim, FScene.Color, TPaintSlot::Line);
         FScene.Renderer.SetRadialGradient(x, y - FRadius, 2 * FRadius, TPaintSlot::Line);
-        FScene.SetRamp(FScene.Color, look.Disc);
+        FScene.SetShade(look.Disc, FScene.Color);
         FScene.LayRamp(y - FRadius, y);
         FScene.DIB.FillVectorDiscRim(x, y, FInnerRadius - FRim / 2, FRim);
         FScene.Renderer.NoLine();
     }
 
     void PaintSheen(const TKnobLook& look) const {
-        const float press = FScene.Press;
+        const float level = FScene.Level;
         const TArcPattern pattern{.Flags = arcRings,
-                                  .Angle = press * look.SheenTurn,
+                                  .Angle = look.SheenAngle.At(level),
                                   .RingDepth = kGrooveDepth,
-                                  .Bias = press * look.SheenBias};
+                                  .Bias = look.SheenBias.At(level)};
         const TPixelModeScope adding(FScene.DIB, pmAdd);
-        FScene.DIB.FillArcAA(FCenter.X - 0.5f, FCenter.Y - 0.5f, 0, FInnerRadius + FRim / 2 + 0.5f, kSheenColor,
-                             std::lerp(kSheenOpacity, kPressedSheenOpacity, press), pattern);
+        FScene.SheenAt(FCenter, 0, FInnerRadius + FRim / 2 + kFringe, kOpaqueWhite, kSheenOpacity.At(level), pattern);
     }
 
     void PaintOutline() const {

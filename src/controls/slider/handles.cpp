@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "base/color_math.h"
-
 namespace {
 
 constexpr float kWhiteRelief = 1.8f;
@@ -28,22 +26,17 @@ constexpr std::array<THandleKind, VSH_PointUp + 1> kHandles{{
     {PaintFlatHandle, true},      // PointUp
 }};
 
-TColor HandleColorOf(const TSliderLook& look, float press) {
-    if (look.HandlePressedColor == clNone) return Opaque(look.HandleColor);
-    return Opaque(ColorBlend(look.HandlePressedColor, look.HandleColor, Round(press * 256)));
-}
-
 }  // namespace
 
 THandleScene::THandleScene(const TSliderScene& scene)
     : TSliderScene(scene),
       Rect(Slider.ShownHandleRect()),
-      Color(HandleColorOf(Look, Press)),
+      Color(LitPartColor(Look.HandleColor, Look.HandlePressedColor)),
       Relief(kWhiteRelief * ColorLuminanceFixed(Color) / (1 << 24)) {}
 
 TColor THandleScene::Lightened(float levels) const { return ColorAdd(Color, Round(levels * Relief)); }
 
-float THandleScene::Squeeze(float size) const { return Press * Round(size * kYieldShare); }
+float THandleScene::Squeeze(float size) const { return Level * Round(size * kYieldShare); }
 
 bool IsSquareHandle(TVectorSliderHandleStyle style) { return kHandles[style].Square; }
 

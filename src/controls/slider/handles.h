@@ -21,7 +21,7 @@ struct THandleScene : TSliderScene {
     float Relief;
 
     /// The handle's colour, shaded by `ramp` times the relief.
-    void SetReliefRamp(TShadeRamp ramp) const { SetRamp(Color, ramp * Relief); }
+    void SetReliefRamp(TShade ramp) const { SetShade(ramp * Relief, Color); }
     TColor Lightened(float levels) const;
     /// How many pixels a side of that size has given way under the press.
     float Squeeze(float size) const;

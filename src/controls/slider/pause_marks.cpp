@@ -29,10 +29,9 @@ struct TMark {
 
 /// Unlike the other marks, a dot never leaves the control.
 void PaintDot(const TSliderScene& scene, const TMark& mark) {
-    const float radius = mark.Size / 2 + 0.5f;
+    const float radius = mark.Size / 2 + kFringe;
     const float x = mark.Outwards < 0 ? std::max(radius, mark.At(mark.Reach + 1 - radius)) : mark.At(-radius);
-    const TPointF center = scene.Layout.FrameToScreen(TPointF{x + 0.5f, mark.Y});
-    scene.DIB.FillRingAA(center.X - 0.5f, center.Y - 0.5f, 0, radius, SwapRedBlue(mark.Color));
+    scene.Dot(scene.Layout.FrameToScreen(TPointF{x + 0.5f, mark.Y}), radius, mark.Color);
 }
 
 void PaintBlock(const TSliderScene& scene, const TMark& mark, float height) {
@@ -58,8 +57,6 @@ void PaintHorseShoe(const TSliderScene& scene, const TMark& mark) {
     renderer.NoFill();
     renderer.SetLineColor(mark.Color);
     renderer.SetLineWidth(scene.Thick);
-    renderer.SetLineCap(TLineCap::Round);
-    renderer.SetDrawMode(TLineJoin::Round);
     if (scene.Layout.Horizontal) {
         renderer.DrawArc(center.X, center.Y, along, across, start + pi / 2, pi);
     } else {
@@ -101,7 +98,7 @@ void PaintPauseMarks(const TSliderScene& scene) {
     for (const int pause : slider.Pauses()) {
         const float fraction = std::clamp(slider.FractionOf(pause), 0.0f, 1.0f);
         const float y = scene.LineCenter(scene.Layout.PositionAt(fraction, scene.Has(vwSnapRuler)));
-        const bool isLit = fraction == slider.FractionOf(slider.Value()) && !slider.Options().Has(wwShowDisabled);
+        const bool isLit = fraction == slider.FractionOf(slider.Value()) && !scene.LooksDisabled;
         const TColor color = isLit ? scene.Params.FillColor : scene.MarkColor;
         if (scene.Look.RulerPan >= 0) look.Paint(scene, {scene.RulerBand.From, -1, y, color, size, reach});
         if (scene.Look.RulerPan <= 0) look.Paint(scene, {scene.RulerBand.To, 1, y, color, size, reach});

@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <array>
 
-#include "base/color_math.h"
 #include "controls/slider/handles.h"
 #include "graphics/pixel_mode_scope.h"
 
 namespace {
 
-constexpr TColor kBlack = 0xFF000000;
 /// Changes nothing under the overlay blend.
 constexpr TColor kNeutralGrey = 0xFF808080;
 
@@ -24,7 +22,7 @@ constexpr TCutShade kOpeningShade{0xA0, 0x80};
 /// How the pointers that all families have differ between them.
 struct TFamilyLook {
     TCutShade Groove;
-    TShadeRamp OverlayGroove;
+    TShade OverlayGroove;
     /// The length of a side dot, as a share of the middle's width.
     float SideDot;
 };
@@ -65,16 +63,12 @@ struct TPointerScene : THandleScene {
     TRectF Post(float longer, float wider = 0) const {
         return TRectF{Column, Face.Middle.Top, Column + Thin, Face.Middle.Bottom}.Inflated(wider, longer);
     }
-    void SetCutRamp(TCutShade shade) const { SetRamp(WithAlpha(kBlack, shade.Top), WithAlpha(kBlack, shade.Bottom)); }
+    void SetCutRamp(TCutShade shade) const {
+        SetRamp(WithAlpha(kOpaqueBlack, shade.Top), WithAlpha(kOpaqueBlack, shade.Bottom));
+    }
 };
 
 using TScene = const TPointerScene&;
-
-void Blended(TScene scene, TBlendMode mode, auto paint) {
-    scene.Renderer.SetBlendMode(mode);
-    paint();
-    scene.Renderer.SetBlendMode(TBlendMode::Normal);
-}
 
 // Grooves
 
@@ -96,8 +90,8 @@ void Carved(TScene scene) { Carve(scene, scene.Face.Line); }
 void FullCarved(TScene scene) { Carve(scene, scene.Face.Full); }
 
 void OverlayCarved(TScene scene) {
-    scene.SetRamp(kNeutralGrey, scene.Family.OverlayGroove * scene.Relief);
-    Blended(scene, TBlendMode::Overlay, [&] { FillGroove(scene, scene.Face.Line); });
+    scene.SetShade(scene.Family.OverlayGroove * scene.Relief, kNeutralGrey);
+    scene.Blended(TBlendMode::Overlay, [&] { FillGroove(scene, scene.Face.Line); });
 }
 
 void SideDots(TScene scene) {
@@ -127,22 +121,22 @@ void KnobBand(TScene scene) {
 void Glow(TScene scene, const TRectF& slit, float radius, TBlendMode mode) {
     const TColor color = scene.Params.FillColor;
     const auto [x, y] = slit.Center();
-    scene.SetRamp(WithAlpha(color, Round(255 * scene.Press)), WithAlpha(color, 0));
+    scene.SetRamp(WithAlpha(color, Round(255 * scene.Level)), WithAlpha(color, 0));
     scene.Renderer.SetRadialGradient(x, y, radius, 0, slit.Width() / 2 / radius, TPaintSlot::Fill);
     const TRectF lit = TRectF{slit.Left, y - radius, slit.Right, y + radius}.Intersect(scene.Rect);
-    Blended(scene, mode, [&] { scene.FillRect(lit); });
+    scene.Blended(mode, [&] { scene.FillRect(lit); });
 }
 
 void PaintOpening(TScene scene, bool hasHalo) {
     constexpr float kGlowShare = 0.7f, kHaloFactor = 6;
     const float widening =
         std::max(0.1f * (scene.Face.Middle.Height() + ClassicRimWidth(scene)) - scene.Thin, scene.Thin);
-    const float halfHeight = 0.75f * scene.Thin + scene.Press * widening;
+    const float halfHeight = 0.75f * scene.Thin + scene.Level * widening;
     const TRectF slit = scene.Strip(scene.Face.Full).Inflated(0, halfHeight - scene.Thin / 2);
     scene.SetCutRamp(kOpeningShade);
     scene.FillRampRect(slit);
 
-    if (scene.Press <= 0) return;
+    if (scene.Level <= 0) return;
     if (hasHalo) Glow(scene, slit, kHaloFactor * kGlowShare * halfHeight, TBlendMode::HardLight);
     Glow(scene, slit, kGlowShare * halfHeight, TBlendMode::Screen);
 }
@@ -161,7 +155,7 @@ void ShadeRect(TScene scene, const TRectF& rect, TDIBPixelMode mode, float level
 void Grid(TScene scene) {
     constexpr float kGrooveLevels = 48, kRidgeLevels = 16;
     // The band's height at rest, so that no line comes or goes with a press.
-    const float room = scene.Face.Middle.Height() + ClassicRimWidth(scene) + 2 * scene.Press + 0.25f;
+    const float room = scene.Face.Middle.Height() + ClassicRimWidth(scene) + 2 * scene.Level + 0.25f;
     const int count = Round(room / (4 * scene.Thin));
     for (int index = 0; index < count; ++index) {
         const TRectF line =
@@ -172,7 +166,7 @@ void Grid(TScene scene) {
 }
 
 void Holes(TScene scene) {
-    constexpr TShadeRamp kHoleRamp{-48, 80, 0.4f};
+    constexpr TShade kHoleRamp{-48, 80, {0.4f}};
     const float spacing = 0.28f * scene.Middle.Length(), radius = 0.35f * spacing;
     scene.SetReliefRamp(kHoleRamp);
     for (const float offset : {-spacing, 0.0f, spacing}) {
@@ -189,8 +183,8 @@ void ColorLine(TScene scene) { scene.FillRect(scene.Strip(scene.Middle), scene.P
 void SunkenLine(TScene scene) {
     constexpr TColor kUpperWall = 0xFF303030, kLowerWall = 0xFF606060;
     scene.SetRamp(kUpperWall, kLowerWall);
-    Blended(scene, TBlendMode::HardLight,
-            [&] { scene.FillRampRect(scene.Strip(scene.Middle, scene.Thin, scene.Thin / 2)); });
+    scene.Blended(TBlendMode::HardLight,
+                  [&] { scene.FillRampRect(scene.Strip(scene.Middle, scene.Thin, scene.Thin / 2)); });
     ColorLine(scene);
 }
 
@@ -198,7 +192,7 @@ void SunkenLine(TScene scene) {
 void InlaidLine(TScene scene) {
     constexpr int kFaint = 0x80;
     const TRectF line = scene.Strip(scene.Face.Full);
-    scene.FillRect({line.Left, line.Top - 1, line.Right, line.Top}, WithAlpha(kBlack, kFaint));
+    scene.FillRect({line.Left, line.Top - 1, line.Right, line.Top}, WithAlpha(kOpaqueBlack, kFaint));
     scene.FillRect(line, WithAlpha(scene.Params.FillColor, kFaint));
     ColorLine(scene);
 }
@@ -206,8 +200,7 @@ void InlaidLine(TScene scene) {
 void ColorDots(TScene scene) {
     const TSliderSpan centers = scene.Middle.Trimmed(scene.Family.SideDot);
     for (const float x : {centers.From, centers.To}) {
-        scene.DIB.FillRingAA(x - 0.5f, scene.RowCenter() - 0.5f, 0, 1.5f * scene.Thin + 0.5f,
-                             SwapRedBlue(scene.Params.FillColor));
+        scene.Dot({x, scene.RowCenter()}, 1.5f * scene.Thin + kFringe, scene.Params.FillColor);
     }
 }
 
@@ -219,7 +212,8 @@ void CarvedPost(TScene scene) {
 }
 
 void FlatPost(TScene scene) {
-    if (scene.Look.HandleStyle == VSH_PointUp) scene.FillRect(scene.Post(2 * scene.Unit(), scene.Thin / 2), kBlack);
+    if (scene.Look.HandleStyle == VSH_PointUp)
+        scene.FillRect(scene.Post(2 * scene.Unit(), scene.Thin / 2), kOpaqueBlack);
     if (scene.Look.HandleStyle == VSH_Mixer) scene.FillRect(scene.Post(-scene.Unit()), scene.Params.FillColor);
 }
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numbers>
-
-#include "base/color_math.h"
 
 namespace {
 
@@ -25,7 +22,7 @@ void FillCappedBar(const TSliderScene& scene, const TRectF& bar, float cap, TCol
     renderer.LineTo(bar.Right, bar.Bottom);
     renderer.QuadTo(middle, bar.Bottom + cap, bar.Left, bar.Bottom);
     renderer.SetFillColor(color);
-    scene.FillPath();
+    scene.CloseAndFill();
 }
 
 void FillRounded(const TSliderScene& scene, const TRectF& rect, float radius, TColor color) {
@@ -65,15 +62,15 @@ struct TRailLook {
 
 void PaintLine(TSliderScene& scene, const TRailLook&) {
     const float cap = std::min(float(Round(scene.Rail.Width() / 2)), kDeepestLineCap * scene.Thick);
-    FillCappedBar(scene, scene.Rail, cap, scene.Shade);
+    FillCappedBar(scene, scene.Rail, cap, scene.Dark);
     if (scene.Has(vwFillRail)) PaintAdjustableFill(scene, cap);
 }
 
 void PaintCarved(TSliderScene& scene, const TRailLook&) {
     const TSliderLayout& layout = scene.Layout;
     const float cap = kCarvedCap * scene.Thick;
-    const TColor railColor = ShadeByLuminance(scene.Shade, kCarvedRailShade);
-    FillRounded(scene, ToRectF({0, 0, layout.Breadth, layout.Length}), layout.WellMargin, scene.Shade);
+    const TColor railColor = ShadeByLuminance(scene.Dark, kCarvedRailShade);
+    FillRounded(scene, ToRectF({0, 0, layout.Breadth, layout.Length}), layout.WellMargin, scene.Dark);
     FillCappedBar(scene, scene.Rail, cap, railColor);
     PaintPlainFill(scene, cap);
 
@@ -84,7 +81,7 @@ void PaintCarved(TSliderScene& scene, const TRailLook&) {
 
 void PaintGauge(TSliderScene& scene, const TRailLook& look) {
     const TRectF body = scene.Rail.Inflated(scene.Thick * scene.Look.RailOutline);
-    const TColor outline = ShadeByLuminance(scene.Shade, look.OutlineShade);
+    const TColor outline = ShadeByLuminance(scene.Dark, look.OutlineShade);
     if (look.RoundEnds) {
         const float overrun = Round(kGaugeOverrun * scene.Slider.ShownHandleRect().Height());
         FillRounded(scene, body.Inflated(0, std::max(overrun, scene.Rail.Width() / 2)), body.Width() / 2, outline);
@@ -113,7 +110,7 @@ void PaintRail(TSliderScene& scene) {
     if (!look.Paint) return;
 
     const float length = scene.Layout.Length;
-    if (scene.Layout.Horizontal) scene.DIB.VectorRotateAt(0, length, std::numbers::pi_v<float> / 2, 0, -length);
+    if (scene.Layout.Horizontal) scene.DIB.VectorRotateAt(0, length, kHalfTurn / 2, 0, -length);
     look.Paint(scene, look);
     if (scene.Layout.Horizontal) scene.DIB.SyncVectorOrigin();
 }

@@ -32,7 +32,7 @@ std::optional<TSliderSpan> LitPositions(const TSliderScene& scene) {
     const TVectorSlider& slider = scene.Slider;
     const float fraction = slider.FractionOf(slider.Value());
     if (scene.Has(vwFillRuler)) return slider.GetFillRange(fraction);
-    if (scene.Look.PauseStepStyle != VSPS_InRuler || slider.IgnoresPauses() || !slider.IsAtPause()) return {};
+    if (scene.Look.PauseStepStyle != VSPS_InRuler || !slider.IsHeldAtPause()) return {};
     return TSliderSpan{scene.Layout.PositionAt(fraction), scene.Layout.PositionAt(fraction)};
 }
 
@@ -88,7 +88,7 @@ private:
         const auto at = [&](float x, float y) { return FScene.Layout.FrameToScreen(TPointF{x, y}); };
         FScene.TraceLines({at(FFoot, top), at(upperTip + slide, top), at(lowerTip - slide, bottom), at(FFoot, bottom)});
         FScene.Renderer.SetFillColor(WithAlpha(FScene.MarkColor, kShadingAlpha));
-        FScene.FillPath();
+        FScene.CloseAndFill();
     }
 
     const TSliderScene& FScene;

@@ -96,8 +96,7 @@ float TSliderLayout::PositionAt(float fraction, bool snap) const {
 }
 
 double TSliderLayout::FractionAt(int position) const {
-    if (TravelLength == 0) return 0;
-    return std::clamp((position - double{TravelStart}) / TravelLength, 0.0, 1.0);
+    return TravelLength == 0 ? 0 : (position - double{TravelStart}) / TravelLength;
 }
 
 TPointF TSliderLayout::FrameToScreen(TPointF point) const {

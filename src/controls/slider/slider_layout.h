@@ -53,7 +53,7 @@ struct TSliderLayout {
     float PositionAt(float fraction) const { return TravelStart + fraction * TravelLength; }
     /// The same, on a whole pixel with `snap`.
     float PositionAt(float fraction, bool snap) const;
-    /// Clamped to 0..1.
+    /// Outside 0..1 beyond the ends of the travel.
     double FractionAt(int position) const;
 
     TPointF FrameToScreen(TPointF point) const;

@@ -2,14 +2,11 @@
 #include <cmath>
 
 #include "controls/slider/vector_slider.h"
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 
 namespace {
 
-constexpr int kMostBigSteps = 8;
 constexpr int kRulerSteps = 32;
-
-bool Toss() { return LookRandom().Below(2) != 0; }
 
 }  // namespace
 
@@ -20,16 +17,17 @@ void TVectorSlider::RandomizeStyle() {
     FLook.RailStyle = RandomStyle(VSR_Line, VSR_GaugeDarkCenterAlt);
     FLook.RailSize = LookRandom().Below(FLayout.Breadth / 4);
     FLook.RailPressedSize = std::max(0, FLook.RailSize + LookRandom().Below(3) - 1);
-    FLook.RulerPan = Toss() ? RandomBetween(-1, 1) : 0;
-    SetVectorOptions(VectorOptions().With(vwFillRail, Toss()));
+    FLook.RulerPan = RandomToss() ? RandomBetween(-1, 1) : 0;
+    SetVectorOptions(VectorOptions().With(vwFillRail, RandomToss()));
     RandomizeHandle();
 
-    const int bigSteps = 1 + LookRandom().Below(kMostBigSteps);
+    const int bigSteps = RandomBigSteps();
     const bool isShaded = FLook.RulerStyle == VSRU_InterFillIn || FLook.RulerStyle == VSRU_InterFill;
     BuildRulerTable(bigSteps, isShaded ? 1 : kRulerSteps / bigSteps, RandomRulerShapes());
 
-    SetFillColor(RandomFillColor());
-    SetFillPressedColor(ColorAdd(FillColor(), kPressedFillLift));
+    const TFillColors fill = RandomFillColors();
+    SetFillColor(fill.AtRest);
+    SetFillPressedColor(fill.Pressed);
     CalcLayout();
 }
 

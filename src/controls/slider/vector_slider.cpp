@@ -27,12 +27,6 @@ TVectorSlider::TVectorSlider(TComponent* owner) : TBaseVectorWheel(owner) {
     FLayout = TSliderLayout::Of(*this);
 }
 
-void TVectorSlider::Loaded() {
-    TBaseVectorWheel::Loaded();
-    BuildRulerTable(RulerBigSteps(), RulerSmallSteps());
-    UpdateLayout();
-}
-
 void TVectorSlider::HandleMessage(TMessage& message) {
     TBaseVectorWheel::HandleMessage(message);
     if (message.Msg == WM_WINDOWPOSCHANGED) CalcLayout();
@@ -131,10 +125,6 @@ TRect TVectorSlider::GetHandleBounds() const {
             TolerantCeil(rect.Bottom + FLayout.ShadowExtent)};
 }
 
-int TVectorSlider::ValueAt(int position) const {
-    return int(Min() + Round64(FLayout.FractionAt(position) * (double(Max()) - Min())));
-}
-
 int TVectorSlider::HandleLine() const { return Round(FLayout.PositionAt(FractionOf(Value()))); }
 
 // What is shown
@@ -156,17 +146,6 @@ void TVectorSlider::SetDisplayPosition(double position) {
     // An unsnapped handle can move within the same pixels.
     const TRect after = GetHandleBounds();
     if (after != before || !VectorOptions().Has(vwSnapHandle)) InvalidateRect(before.Union(after));
-}
-
-TPauseDisplayMode TVectorSlider::PauseDisplayMode() const {
-    if (Pauses().empty() || FLook.PauseStepStyle <= VSPS_None) return pdNoMarks;
-    return IgnoresPauses() ? pdMarksIgnored : pdMarks;
-}
-
-void TVectorSlider::SetPressed(bool pressed) {
-    if (pressed == Pressed()) return;
-    TBaseVectorWheel::SetPressed(pressed);
-    Invalidate();
 }
 
 // The mouse

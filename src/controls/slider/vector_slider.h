@@ -85,8 +85,6 @@ public:
     void ChangeScale(int m, int d) override;
     TRect GetRect_Outside() const override { return FLayout.OutsideRect; }
 
-    /// 0 at `Min`, 1 at `Max`.
-    float FractionOf(int value) const { return float((double(value) - Min()) * InvRange()); }
     /// These two are in the layout's frame.
     TSliderSpan GetFillRange(float fraction) const;
     TRectF GetHandleRectF(float fraction, bool snap) const;
@@ -99,19 +97,17 @@ public:
 
     void Paint() override;
     void SetDisplayPosition(double position) override;
-    TPauseDisplayMode PauseDisplayMode() const override;
-    void SetPressed(bool pressed) override;
     TPointActions ValueFromPoint(int x, int y, int& value) override;
     int IncZoneAt(int coordinate) override;
     void RepeatStep(int& interval) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 protected:
-    void Loaded() override;
     void HandleMessage(TMessage& message) override;
+    bool HasPauseMarks() const override { return FLook.PauseStepStyle > VSPS_None; }
 
 private:
-    int ValueAt(int position) const;
+    int ValueAt(int position) const { return ValueAtFraction(FLayout.FractionAt(position)); }
     int HandleLine() const;
     void FitToRuler();
     void ReturnCursorToHandle(TPoint releasedAt);

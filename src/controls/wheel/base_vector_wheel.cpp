@@ -21,6 +21,12 @@ float TickLength(float position, TRulerShapes shapes) {
 
 }  // namespace
 
+void TBaseVectorWheel::Loaded() {
+    TCustomWheel::Loaded();
+    BuildRulerTable(FRulerBigSteps, FRulerSmallSteps);
+    UpdateLayout();
+}
+
 void TBaseVectorWheel::HandleMessage(TMessage& message) {
     TCustomWheel::HandleMessage(message);
     if (message.Msg == CM_PARENTCOLORCHANGED && FVectorOptions.Has(vwAutoRailColor))
@@ -35,6 +41,16 @@ void TBaseVectorWheel::Resize() {
 void TBaseVectorWheel::SetPauses(std::vector<int> values) {
     TCustomWheel::SetPauses(std::move(values));
     UpdateLayout();
+}
+
+TPauseDisplayMode TBaseVectorWheel::PauseDisplayMode() const {
+    if (Pauses().empty() || !HasPauseMarks()) return pdNoMarks;
+    return IgnoresPauses() ? pdMarksIgnored : pdMarks;
+}
+
+void TBaseVectorWheel::SetPressed(bool pressed) {
+    if (pressed != Pressed()) Invalidate();
+    TCustomWheel::SetPressed(pressed);
 }
 
 void TBaseVectorWheel::SetRailColor(TColor color) {

@@ -36,7 +36,7 @@ struct TRulerTick {
 
 enum TRulerTicks { rtBig, rtAll };
 
-/// What the vector knob and slider share: a ruler whose ticks can be pauses, and the rail's colours.
+/// What the vector knob and slider share: a ruler whose ticks can be pauses, marks for those, and the rail's colours.
 class TBaseVectorWheel : public TCustomWheel {
 public:
     using TCustomWheel::TCustomWheel;
@@ -50,7 +50,7 @@ public:
     TColor RailRingColor() const { return FRailRingColor; }
     virtual void SetRailRingColor(TColor color);
 
-    /// Empty until it is built.
+    /// Empty until it is built, which loading does.
     const std::vector<TRulerTick>& Ruler() const { return FRuler; }
     int RulerBigSteps() const { return FRulerBigSteps; }
     void SetRulerBigSteps(int steps) { SetRulerSteps(steps, FRulerSmallSteps); }
@@ -67,6 +67,13 @@ public:
     void AddRulerPauses(TRulerTicks ticks);
 
     void SetPauses(std::vector<int> values) override;
+    /// Whether the value rests on a pause that the gesture does not skip.
+    bool IsHeldAtPause() const { return IsAtPause() && !IgnoresPauses(); }
+    TPauseDisplayMode PauseDisplayMode() const override;
+    void SetPressed(bool pressed) override;
+
+    /// Where that value is shown, 0..1 along the range.
+    float FractionOf(int value) const { return float((double(value) - Min()) * DisplayInvRange()); }
 
     /// Takes on a random look.
     virtual void RandomizeStyle() = 0;
@@ -74,8 +81,11 @@ public:
     virtual void UpdateLayout() {}
 
 protected:
+    void Loaded() override;
     void HandleMessage(TMessage& message) override;
     void Resize() override;
+    /// Whether its style gives pauses marks of their own.
+    virtual bool HasPauseMarks() const { return false; }
 
     TColor FRailColor = 0;
     TColor FRailRingColor = 0;

@@ -120,6 +120,10 @@ void TCustomWheel::SetValueWrapped(std::int64_t value, bool notify, bool smooth)
 
 void TCustomWheel::IncValue(int delta) { SetValueWrapped(std::int64_t{FValue} + delta, true, true); }
 
+int TCustomWheel::ValueAtFraction(double fraction) const {
+    return int(Min() + Round64(std::clamp(fraction, 0.0, 1.0) * (double(Max()) - Min())));
+}
+
 // Dragging, whatever the device
 
 TDragScale TCustomWheel::DragScale() const {

@@ -30,6 +30,8 @@ public:
     /// Wraps with `wwEndless`, else clamps. Without `smooth` the shown position jumps.
     void SetValueWrapped(std::int64_t value, bool notify, bool smooth);
     virtual void IncValue(int delta);
+    /// The nearest value to that share of the way from `Min` to `Max`, and never beyond them.
+    int ValueAtFraction(double fraction) const;
     /// `Value` as of the latest `SetValueEx` that has returned; during `OnChange`, the value before.
     int LastValue() const { return FLastValue; }
 

@@ -24,7 +24,6 @@ FLAG_SET(TVectorDigiOptions, TVectorDigiOption);
 
 /// `rect` is the room for the text, in `CanvasDIB()`.
 using TOnVectorDigiPaint = TMethod<void(TObject* sender, const TRectD& rect)>;
-using TOnVectorDigiGetText = TMethod<void(TObject* sender, int thisValue, std::wstring& thisText)>;
 
 /// A number in a frame that is dragged like a knob. While it is pressed, typed digits enter a value.
 class TVectorDigiWheel : public TCustomWheel {

@@ -7,7 +7,7 @@
 #include "base/translation/gettext.h"
 #include "controls/button/quick_button.h"
 #include "controls/label.h"
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 #include "forms/dialogs/color_stock.h"
 #include "forms/dialogs/palette/palette_editor.h"
 #include "forms/memo/memo.h"

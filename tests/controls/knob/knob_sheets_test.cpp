@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 #include "knob_fixture.h"
 #include "support/pictures.h"
 

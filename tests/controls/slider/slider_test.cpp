@@ -1,7 +1,7 @@
 // Geometry and handling.
 #include <set>
 
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 #include "slider_fixture.h"
 
 namespace {

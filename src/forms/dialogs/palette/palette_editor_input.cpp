@@ -3,7 +3,7 @@
 #include "controls/button/quick_button.h"
 #include "controls/paint_box.h"
 #include "controls/wheel/digit_wheel.h"
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 #include "forms/dialogs/color_stock.h"
 #include "forms/dialogs/name_editor.h"
 #include "forms/dialogs/palette/palette_editor.h"

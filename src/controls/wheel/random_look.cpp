@@ -1,13 +1,8 @@
-#include "controls/wheel/wheel_look.h"
+#include "controls/wheel/random_look.h"
 
 #include <cmath>
 
-#include "numeric/rounding.h"
-
-TColor LitFillColor(const TCustomWheel& wheel, TColor color, TColor pressedColor) {
-    const bool isHeld = wheel.IsAtPause() && !wheel.IgnoresPauses();
-    return Opaque(isHeld ? color : ColorBlend(pressedColor, color, Round(wheel.FXLevel() * 256)));
-}
+#include "base/color_math.h"
 
 TRandom& LookRandom() {
     static TRandom random(GetTickCount());
@@ -15,6 +10,10 @@ TRandom& LookRandom() {
 }
 
 float RandomBetween(double from, double to) { return float(std::lerp(from, to, LookRandom().Unit())); }
+
+bool RandomToss() { return LookRandom().Below(2) != 0; }
+
+int RandomBigSteps() { return 1 + LookRandom().Below(8); }
 
 TRulerShapes RandomRulerShapes() {
     switch (LookRandom().Below(6)) {
@@ -24,7 +23,9 @@ TRulerShapes RandomRulerShapes() {
     }
 }
 
-TColor RandomFillColor() {
+TFillColors RandomFillColors() {
+    constexpr int kPressedLift = 64;
     const float hue = RandomBetween(0, 1);
-    return HLSToColor(hue, RandomBetween(0.5, 0.8), 0.9f);
+    const TColor color = HLSToColor(hue, RandomBetween(0.5, 0.8), 0.9f);
+    return {color, ColorAdd(color, kPressedLift)};
 }
