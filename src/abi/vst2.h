@@ -4,13 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/four_cc.h"
 #include "abi/vst2_opcodes.h"
-
-/// A four-character code: the first character is the highest byte.
-constexpr std::int32_t FourCC(const char (&code)[5]) {
-    return std::uint8_t(code[0]) << 24 | std::uint8_t(code[1]) << 16 | std::uint8_t(code[2]) << 8 |
-           std::uint8_t(code[3]);
-}
 
 constexpr std::int32_t kEffectMagic = FourCC("VstP");
 constexpr std::int32_t kVstVersion = 2400;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vsthost/helpers/four_cc.h"
+#include "abi/four_cc.h"
 #include "vsthost/helpers/plugin_text.h"
 #include "vsthost/helpers/version_text.h"
 #include "vsthost/shell_plugin_list.h"

@@ -7,19 +7,18 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "abi/four_cc.h"
 #include "platform/core/stream.h"
 
 namespace png {
 
 inline constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-constexpr uint32_t ChunkType(const char (&name)[5]) { return name[0] << 24 | name[1] << 16 | name[2] << 8 | name[3]; }
-
-inline constexpr uint32_t kHeaderChunk = ChunkType("IHDR");
-inline constexpr uint32_t kPaletteChunk = ChunkType("PLTE");
-inline constexpr uint32_t kDensityChunk = ChunkType("pHYs");
-inline constexpr uint32_t kDataChunk = ChunkType("IDAT");
-inline constexpr uint32_t kEndChunk = ChunkType("IEND");
+inline constexpr uint32_t kHeaderChunk = FourCC("IHDR");
+inline constexpr uint32_t kPaletteChunk = FourCC("PLTE");
+inline constexpr uint32_t kDensityChunk = FourCC("pHYs");
+inline constexpr uint32_t kDataChunk = FourCC("IDAT");
+inline constexpr uint32_t kEndChunk = FourCC("IEND");
 
 inline constexpr uint8_t kUnitMetre = 1;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "abi/vst2.h"
+#include "abi/four_cc.h"
 #include "platform/core/byte_reader.h"
 
 namespace {

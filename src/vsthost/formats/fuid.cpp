@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "abi/four_cc.h"
 #include "platform/core/text.h"
-#include "vsthost/helpers/four_cc.h"
 
 namespace {
 

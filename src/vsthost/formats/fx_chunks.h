@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "abi/vst2.h"
+#include "abi/four_cc.h"
 #include "platform/core/stream.h"
 
 enum TFxMagic : std::int32_t {

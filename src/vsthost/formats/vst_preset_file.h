@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "abi/vst2.h"
+#include "abi/four_cc.h"
 #include "platform/core/stream.h"
 #include "vsthost/formats/vst3_interfaces.h"
 

@@ -1,9 +1,9 @@
 // How a hosted plug-in begins and ends. People read these log lines when one does not load, so they stay as they are.
+#include "abi/four_cc.h"
 #include "base/file_tools.h"
 #include "platform/core/scoped_value.h"
 #include "platform/ui/clock.h"
 #include "vsthost/helpers/failure.h"
-#include "vsthost/helpers/four_cc.h"
 #include "vsthost/helpers/plugin_text.h"
 #include "vsthost/vst2/editor.h"
 #include "vsthost/vst2/library.h"

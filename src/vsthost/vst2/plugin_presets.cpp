@@ -1,8 +1,8 @@
 // Preset files into and out of a hosted plug-in.
+#include "abi/four_cc.h"
 #include "base/translation/gettext.h"
 #include "vsthost/formats/fx_chunks.h"
 #include "vsthost/formats/vst_preset_file.h"
-#include "vsthost/helpers/four_cc.h"
 #include "vsthost/helpers/hint_message_box.h"
 #include "vsthost/vst2/preset_component.h"
 #include "vsthost/vst_plugin.h"

@@ -1,4 +1,4 @@
-// Four-character codes made at run time; `FourCC` makes the constant ones. The first character is the highest byte.
+// Four-character codes. The first character is the highest byte.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 constexpr std::int32_t MakeFourCC(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
     return a << 24 | b << 16 | c << 8 | d;
 }
+
+constexpr std::int32_t FourCC(const char (&code)[5]) { return MakeFourCC(code[0], code[1], code[2], code[3]); }
 
 /// Characters that the text lacks count as 0.
 constexpr std::int32_t TextToFourCC(std::string_view text) {
