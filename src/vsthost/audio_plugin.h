@@ -13,7 +13,8 @@
 /// nothing; a format overrides what it has.
 ///
 /// `Process` is for the audio thread, and notes and parameter values may be sent from any. All else is for the owner's
-/// thread; what of it the audio thread reads is atomic.
+/// thread; what of it the audio thread reads is atomic. What the plug-in or a stream raises reaches the caller, unless
+/// the operation says otherwise.
 class TBaseAudioPlugin : public TObject {
 public:
     /// `host` is borrowed, and may be null.
@@ -131,7 +132,7 @@ public:
     virtual void SaveCubasePreset(TStream&, bool /*singleProgram*/) {}
     /// .vstpreset, the whole stream.
     virtual void LoadVstPreset(TStream&) {}
-    /// All that a project needs to keep of it. Failures go to the owner's `ShowMessage`.
+    /// All that a project needs to keep of it. A failed restore, or a failed chunk, goes to the owner's `ShowMessage`.
     virtual void SaveRestoreState(TStream&, bool /*saving*/) {}
     virtual void SendVendorCommand(std::int32_t /*value*/) {}
 
@@ -233,8 +234,8 @@ private:
     std::array<std::atomic<bool>, kPluginOptionCount> FOptions{};
     std::array<std::vector<TPinInfo>, 2> FPins;
     std::array<std::vector<bool>, 2> FPinStates;
-    double FTicksPerDenominator = 1;
-    double FSamplesPerTick = 1;
+    std::atomic<double> FTicksPerDenominator = 1;
+    std::atomic<double> FSamplesPerTick = 1;
     float FEditorScale = 1;
     bool FHasDllGuards = false;
 };

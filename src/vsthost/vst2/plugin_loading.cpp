@@ -149,7 +149,9 @@ void TVSTPlugin::Unload() {
     FEffect.Attach(nullptr);
 
     FOpened = FHasEditor = FIsSynth = FTakesMidi = false;
-    FNumParams = FNumPrograms = 0;
+    FNumParams = FNumPrograms = FInitialDelay = 0;
+    FCapabilities = TPluginCapabilities();
+    SetPins({}, {});
     FParamNames.clear();
     RemoveDllGuards();
     FModule.reset();
