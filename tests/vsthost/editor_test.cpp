@@ -3,9 +3,13 @@
 
 namespace {
 
-/// Answers a key with its code, so that a test can tell who got it.
+/// Answers a key with its code, so that a test can tell who got it, and closes the editor that its user data points at.
 LRESULT CALLBACK OwnerWindowProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return msg == WM_KEYDOWN ? static_cast<LRESULT>(wParam) : DefWindowProcW(window, msg, wParam, lParam);
+    if (msg != WM_KEYDOWN) return DefWindowProcW(window, msg, wParam, lParam);
+    if (const LONG_PTR editor = GetWindowLongPtrW(window, GWLP_USERDATA)) {
+        reinterpret_cast<TBaseAudioPluginEditor*>(editor)->Close();
+    }
+    return static_cast<LRESULT>(wParam);
 }
 
 class Editor : public THosting {
@@ -103,6 +107,14 @@ TEST_F(Editor, GetsKeysAndTheWheel) {
                                     {effVendorSpecific, FourCC("stCA"), FourCC("Whee"), -0.5f}}));
 
     for (const int key : {VK_SPACE, VK_TAB, VK_LEFT}) EXPECT_EQ(SendMessageW(panel, WM_KEYDOWN, key, 0), key);
+}
+
+TEST_F(Editor, MayBeClosedByAKeyThatItsPanelPassesOn) {
+    TBaseAudioPluginEditor& editor = Open();
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&editor));
+    const HWND panel = editor.GetWindowHandle();
+    EXPECT_EQ(SendMessageW(panel, WM_KEYDOWN, VK_ESCAPE, 0), VK_ESCAPE);
+    EXPECT_FALSE(editor.IsOpen() || IsWindow(panel));
 }
 
 TEST_F(Editor, IdlesWithoutRecursionAndGivesTheKeyboardBackWhenAsked) {

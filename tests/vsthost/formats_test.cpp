@@ -76,6 +76,38 @@ TEST(VstPresetHeader, ListsAtMost128ChunksAndNoneOutsideTheFile) {
     });
 }
 
+/// Notes each state that it is handed, and answers as it is told.
+struct TRecordingController final : IEditController {
+    TVst3Result queryInterface(const TUID&, void**) override { return kResultFalse; }
+    std::uint32_t addRef() override { return 1; }
+    std::uint32_t release() override { return 1; }
+    TVst3Result Initialize(FUnknown*) override { return kResultOk; }
+    TVst3Result Terminate() override { return kResultOk; }
+    TVst3Result SetComponentState(IBStream* stream) override { return SetState(stream); }
+    TVst3Result SetState(IBStream* stream) override {
+        char state[16]{};
+        stream->Read(state, sizeof state - 1, nullptr);
+        States.push_back(state);
+        return Answer;
+    }
+
+    TVst3Result Answer = kResultOk;
+    TNames States;
+};
+
+TEST(VstPresetFile, HandsAControllerTheComponentsStateAndItsOwn) {
+    TRecordingController controller;
+    TMemoryStream stream(BytesOf("VST3", 1, kClassId, std::int64_t{57}, "soundview", "List", 2, "Cont",
+                                 std::int64_t{53}, std::int64_t{4}, "Comp", std::int64_t{48}, std::int64_t{5}));
+    TVSTPresetFile file(stream);
+    ASSERT_TRUE(file.ReadHeader());
+    controller.Answer = kNotImplemented;
+    EXPECT_TRUE(file.ApplyComponentChunkToController(controller));
+    controller.Answer = kResultFalse;
+    EXPECT_FALSE(file.ApplyControllerChunk(controller));
+    EXPECT_EQ(controller.States, (TNames{"sound", "view"}));
+}
+
 TEST(WindowStream, StaysInsideItsWindow) {
     TMemoryStream source(BytesOf("0123456789"));
     const auto window = TBStream::Create(&source, 2, 5, true);

@@ -23,6 +23,7 @@ struct TRecordingOwner : TAudioPluginHostIf {
     }
     void Automate(int index, float value) override { Automated.emplace_back(index, value); }
     void Changed(TPluginChanges kind, bool) override { DisplayUpdates += kind.Bits() == 7; }
+    void Lock(bool entering) override { Locks.push_back(entering); }
     void LatencyChanged() override { ++LatencyChanges; }
     void MidiOut(std::uint32_t message, bool, int) override { Midi.push_back(message); }
     void SysExOut(int, TByteSpan data) override { SysEx.assign(data.begin(), data.end()); }
@@ -46,6 +47,7 @@ struct TRecordingOwner : TAudioPluginHostIf {
     TLines Lines;
     TLines Shown;
     std::vector<std::pair<int, float>> Automated;
+    std::vector<bool> Locks;
     int DisplayUpdates = 0;
     int LatencyChanges = 0;
     std::vector<std::uint32_t> Midi;

@@ -26,6 +26,7 @@ void ExpectHarmless(TVSTPlugin& plugin) {
     EXPECT_EQ(sample, 0.5f);
     EXPECT_EQ(stream.Size(), 0);
     EXPECT_EQ(plugin.GetUniqueId(), 0);
+    EXPECT_TRUE(plugin.Capabilities().IsEmpty() && plugin.Pins(psOutput).empty());
     EXPECT_EQ(plugin.GetCategoryText() + plugin.GetVersionText() + plugin.GetParamDisplay(0), L"");
 }
 
@@ -153,20 +154,43 @@ TEST_F(Loading, AGuardedLibraryShowsNoBoxAndKeepsTheErrorMode) {
     // A hook finds its slot only while that still holds the real function.
     const auto isUnpatched = [this] { return TApiHook("User32.dll", "MessageBoxW", Library.get()).Hook(&Script); };
     Load({.Flags = pifGuardDll});
-    ASSERT_FALSE(isUnpatched());
+    EXPECT_TRUE(TVSTPlugin(nullptr, {.FileName = EnginePath()}, {44100, 512, 140}).Opened());
+    ASSERT_FALSE(isUnpatched()) << "the guards must outlast a plug-in that has none";
     EXPECT_EQ(Script.Misbehave(), 0);
     EXPECT_TRUE(GetErrorMode() & SEM_NOGPFAULTERRORBOX);
     Plugin.reset();
     EXPECT_TRUE(isUnpatched());
 }
 
+void RaiseReadOfAddressZero() {
+    const ULONG_PTR readAndAddress[] = {0, 0};
+    RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 2, readAndAddress);
+}
+
 TEST_F(Loading, AGuardedProcessThatCrashesEndsAsAFailure) {
     const auto crash = [this] {
         Load({.Flags = pifGuardDll});
-        const ULONG_PTR readOfAddressZero[] = {0, 0};
-        RaiseException(EXCEPTION_ACCESS_VIOLATION, 0, 2, readOfAddressZero);
+        RaiseReadOfAddressZero();
     };
     EXPECT_EXIT(crash(), testing::ExitedWithCode(static_cast<int>(EXCEPTION_ACCESS_VIOLATION)), "");
+}
+
+TEST_F(Loading, NoCrashHandlerOutlivesOurLibrary) {
+    static constexpr int kReachedTheNextHandler = 7;
+    const auto crashAfterUnloading = [] {
+        AddVectoredExceptionHandler(FALSE, [](EXCEPTION_POINTERS* exception) -> LONG {
+            const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+            if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION) return EXCEPTION_CONTINUE_SEARCH;
+            ExitProcess(record.ExceptionInformation[1] == 0 ? kReachedTheNextHandler : EXIT_FAILURE);
+        });
+        TModuleHandle library(LoadLibraryW(Staged(L"guarding_library.dll").c_str()));
+        const auto guard = FindExport<void (*)()>(library.get(), "GuardProcess");
+        guard();
+        guard();
+        library.reset();
+        RaiseReadOfAddressZero();
+    };
+    EXPECT_EXIT(crashAfterUnloading(), testing::ExitedWithCode(kReachedTheNextHandler), "");
 }
 
 }  // namespace

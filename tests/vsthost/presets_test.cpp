@@ -113,6 +113,18 @@ TEST_F(Presets, AVst3PresetIsTakenOnlyUnderThePluginsClassId) {
     EXPECT_EQ(Plugin->Info().ClassId[0], 4);
 }
 
+TEST_F(Presets, AVst3PresetIsNotUndoneByLeavingTheProgram) {
+    Script.Flags |= effFlagsProgramChunks;
+    Script.Texts[effGetEffectName] = "Chorus";
+    Script.OnCall = [this](const TCall& call, void*) {
+        if (call.Opcode == effSetChunk && call.Index == kBankChunk) Script.Chunks[kProgramChunk] = "of the preset";
+    };
+    TMemoryStream stream(VstPreset("5653544669787463686F727573000000", "bank"));
+    Load().LoadVstPreset(stream);
+    Plugin->SetProgram(1);
+    EXPECT_EQ(Script.Chunks[kProgramChunk], "of the preset");
+}
+
 TEST_F(State, OfABankRestoresEveryProgramAndTheOptions) {
     Load().SetOption(poBankMode, true);
     Plugin->SetOption(poCyclePositions, false);
@@ -141,10 +153,61 @@ TEST_F(State, OfOneProgramGoesToThatProgramOrElseTheFirst) {
     }
 }
 
+TEST_F(State, OfAnEarlierLayoutGoesWhereThatLayoutSays) {
+    struct TCase {
+        TBytes Bytes;
+        int Program;
+        std::string Chunks;
+        TFixtureProgram First{"?", {0, 0}};
+    };
+    const TBytes values = BytesOf(2, 0.7f, 0.8f, 1, Field("Old", 25));
+    const TFixtureProgram filled{"Old", {0.7f, 0.8f}};
+    const TCase cases[] = {
+        {values, 1, "??", filled},
+        {BytesOf(-1, 3, "abc"), 1, "abc?"},
+        {BytesOf(-2, 3, "abc", values), 1, "abc?", filled},
+        {BytesOf(-4, 2, 3, "abc"), 2, "abc?"},
+        {BytesOf(-5, 0, 0, values, 2), 2, "??", filled},
+        {BytesOf(-6, std::uint8_t{0}, 3, 2, "abc"), 2, "?abc"},
+    };
+    for (const TCase& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        Load().SetProgram(1);
+        Scramble();
+        RestoreState(expected.Bytes);
+        EXPECT_EQ(Script.Program, expected.Program);
+        EXPECT_EQ(Script.Chunks[kBankChunk] + Script.Chunks[kProgramChunk], expected.Chunks);
+        EXPECT_EQ(Script.Programs[0], expected.First);
+    }
+}
+
+TEST_F(State, OfAnOldPluginHoldsItsCurrentSoundEvenInBankMode) {
+    Script.Answers[effGetVstVersion] = 0;
+    Load().SetProgram(2);
+    Plugin->SetOption(poBankMode, true);
+    EXPECT_EQ(SaveState(), BytesOf(-9, std::uint8_t{5}, -2, std::int64_t{0}, 0, 2, 0.5f, 0.6f, 1, Field("Three", 25)));
+}
+
+TEST_F(State, ThatCannotBeWrittenIsReported) {
+    struct TFullDisk : TMemoryStream {
+        std::int64_t Write(const void* buffer, std::int64_t count) override {
+            return count < 100 ? TMemoryStream::Write(buffer, count) : 0;
+        }
+    } stream;
+    Script.Flags |= effFlagsProgramChunks;
+    Script.Chunks[kBankChunk].resize(100);
+    Load().SaveRestoreState(stream, true);
+    EXPECT_EQ(Owner.Shown, TLines{"Error|There was an error writing the settings for the vst plugin "
+                                  "\"fixture_plugin\".\r\nThe settings may not have been saved."});
+    EXPECT_EQ(Owner.Lines.back(), "Finished (SAVE)");
+}
+
 TEST_F(State, OfAChunkPostponesDisplayUpdates) {
     Script.Flags |= effFlagsProgramChunks;
     Load().SetProgram(2);
     Script.OnCall = [this](const TCall& call, void*) {
+        // The update asks for the program, and many a plug-in answers both requests in the same memory.
+        if (call.Opcode == effGetProgram && Owner.DisplayUpdates == 0) Script.Chunks[kBankChunk] = "gone";
         if ((call.Opcode != effGetChunk && call.Opcode != effSetChunk) || call.Index != 0) return;
         const int before = Owner.DisplayUpdates;
         Script.AskHost(audioMasterUpdateDisplay);

@@ -25,6 +25,39 @@ TEST_F(Processing, OutputsHoldOnlyTheResult) {
     }
 }
 
+TEST_F(Processing, DirectlyReachesOnlyAPluginThatOffersIt) {
+    for (const bool isOffered : {false, true}) {
+        if (isOffered) Script.Flags |= kEffectCanProcessDirect;
+        float sample = 1;
+        float* channels[] = {&sample, &sample};
+        float** address = channels;
+        Load().ProcessDirect(&address, &address, 1);
+        EXPECT_EQ(sample, isOffered ? 4 : 1);
+        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), 1u);
+    }
+}
+
+TEST_F(Processing, TheOwnersLockIsHeldForAParameterOnlyWithoutAnEditorAndAlwaysReleased) {
+    Script.Flags |= effFlagsHasEditor;
+    Load().SetParamValue(0, 1);
+    Script.Flags = 0;
+    Script.RaisesAt = TFixtureScript::kSetParameter;
+    EXPECT_ANY_THROW(Load().SetParamValue(0, 1));
+    EXPECT_EQ(Owner.Locks, std::vector({true, false}));
+}
+
+TEST_F(Processing, KeysAreNamedForTheCurrentProgram) {
+    Script.OnCall = [](const TCall& call, void* ptr) {
+        if (call.Opcode != effGetMidiKeyName) return;
+        auto& request = *static_cast<MidiKeyName*>(ptr);
+        std::to_string(request.thisProgramIndex * 1000 + request.thisKeyNumber).copy(request.keyName, 8);
+    };
+    Load().SetProgram(2);
+    EXPECT_EQ(Plugin->GetMidiKeyName(36), L"");
+    Script.Answers[effGetMidiKeyName] = 1;
+    EXPECT_EQ(Plugin->GetMidiKeyName(36), L"2036");
+}
+
 TEST_F(Processing, TheEngineSoundsAndAsksTheTimeWithoutOurAllocating) {
     TVSTPlugin& engine = Load({.FileName = EnginePath()});
     engine.SetParamValue(12, 0.5f);
@@ -175,6 +208,10 @@ TEST_F(Programs, OfAnOldPluginAreReadOnceAndSentAgainWhenChosen) {
     plugin.SetParamValue(0, 1);
     plugin.SetProgram(0);
     EXPECT_EQ(plugin.GetParamValue(0), 0.1f);
+
+    std::wstring name = L"Mine";
+    plugin.SetProgramName(2, name, false);
+    EXPECT_EQ(plugin.GetProgramName(2), L"Mine");
 }
 
 }  // namespace
