@@ -8,20 +8,11 @@
 
 #include "base/frame_interval.h"
 #include "base/perf_clock.h"
+#include "platform/core/on_leave.h"
 
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TTimerWindow";
-
-template <class TAction>
-class TOnLeave : TScoped {
-public:
-    explicit TOnLeave(TAction action) : FAction(action) {}
-    ~TOnLeave() { FAction(); }
-
-private:
-    TAction FAction;
-};
 
 }  // namespace
 
