@@ -9,6 +9,7 @@
 #include "forms/menu/popup_menu.h"
 #include "forms/window/background.h"
 #include "graphics/dib.h"
+#include "platform/core/on_leave.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 
@@ -131,24 +132,18 @@ bool TNewMenu::SwitchTo(int index) {
 void TNewMenu::RunMenu(int index) {
     if (FInMenuLoop) return;
     const TWatched<TNewMenu> self(this);
-    const auto finish = [&] {
+    const TOnLeave finish([&] {
         SetCaptureOwner(nullptr);
         if (!self) return;
         FInMenuLoop = false;
         SetHotIndex(-1);
         // Or an entry without a menu would be clicked again with every move of the pressed mouse.
         if (MouseCapture()) SetMouseCapture(false);
-    };
+    });
     SetCaptureOwner(this);
     FInMenuLoop = true;
     SetHotIndex(index);
-    try {
-        OpenHotMenu();
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    OpenHotMenu();
 }
 
 void TNewMenu::OpenHotMenu() {

@@ -87,7 +87,7 @@ void TMenuTracker::CloseOrphanedLevels() {
 
 void TMenuTracker::ShowHelp() const {
     if (!FMenu || KeyboardShiftState().HasAny(ssShift | ssCtrl | ssAlt)) return;
-    const TMenuItem* item = Deepest()->HotItem();
+    const TMenuItem* item = Deepest()->HotItem() ? Deepest()->HotItem() : Deepest()->Item();
     while (item && item->HelpContext() == 0) item = item->Parent();
     const int context = item ? item->HelpContext() : FMenu->HelpContext();
     if (context != 0) Application().HelpContext(context);

@@ -65,7 +65,7 @@ public:
     void SetTargetOpacity(int alpha);
     void RestartHover(const TMenuItem& item);
     void PulseArrow(const TMenuItem& item);
-    /// Where the desktop allows it, leaves the menu and shrinks to a picture of the item that flickers and fades.
+    /// Where the desktop allows it, shrinks to a picture of the item that flickers, fades and outlasts the menu.
     void FlashChosenItem(TMenuItem& item);
     bool IsFlashing() const { return FFlashImage != nullptr; }
 

@@ -109,7 +109,6 @@ void TQuickPopupMenuWindow::FlashChosenItem(TMenuItem& item) {
     FFlashScale = float(GlassAlpha() / kFlashRange);
     FFlashRect = ItemRect(&item);
     FFlashImage = RenderItemImage(item);
-    FTracker = nullptr;
 
     FScrollBar->Hide();
     SetBounds(Left(), Top(), FFlashRect.Right, FFlashRect.Bottom);

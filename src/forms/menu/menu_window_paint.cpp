@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kSolid = 256;
 constexpr int kEmptyMarkOpacity = 72;
 constexpr int kUncheckedImageOpacity = 112;
 constexpr int kLeadGlyphOpacity = 226;
@@ -19,6 +18,13 @@ constexpr int kShortcutOpacity = 188;
 
 /// The share of 256 that the highlight gains while the caption moves aside.
 constexpr int kHighlightRise = 80;
+
+// Pixels at scale 1: from how far to the left gutter glyphs and captions slide in, and how far a submenu's arrow swings.
+constexpr double kGutterSlide = 1.5;
+constexpr double kCaptionSlide = 5;
+constexpr double kArrowSwing = 3;
+/// A level lower than this, at scale 1, slides in like the top of one that is this high.
+constexpr double kLeastSlideHeight = 256;
 
 constexpr int kMenuGlyphCount = kGlyphRadioDot - kGlyphSubmenu + 1;
 
@@ -92,7 +98,7 @@ std::unique_ptr<TDIBmp> TQuickPopupMenuWindow::RenderItemImage(TMenuItem& item) 
 }
 
 void TQuickPopupMenuWindow::PaintLevel(TDIB& dib) {
-    dib.FillFramedRect(ClientRect(), OpaquePixel(Look.BorderColor), OpaquePixel(Look.BaseColor), kSolid, Look.Border);
+    dib.FillFramedRect(ClientRect(), OpaquePixel(Look.BorderColor), OpaquePixel(Look.BaseColor), kOpaque, Look.Border);
     const TRect clip = dib.GetClipRect();
     if (dib.IntersectClipRect(InnerRect())) {
         PaintColumnBands(dib);
@@ -134,12 +140,12 @@ void TQuickPopupMenuWindow::PaintItem(TMenuItem& item, const TMenuInfo& info, co
     }
 
     if (FLayout.ShowGutter) {
-        const double lag = std::sqrt(FSlideIn) * 1.5 * Look.Scale;
+        const double lag = std::sqrt(FSlideIn) * kGutterSlide * Look.Scale;
         PaintGutter(item, info, Span(rect, rect.Left - 1 - lag, content.Left - lag));
     }
     if (FLayout.ShowSubArrows && item.Count() > 0) {
-        const double rest = std::abs(info.ArrowPulse * 6 - 3) * Look.Scale;
-        PaintGlyph(mfGlyph, kGlyphSubmenu, Span(rect, content.Right - rest, rect.Right), kSolid);
+        const double rest = std::abs(2 * info.ArrowPulse - 1) * kArrowSwing * Look.Scale;
+        PaintGlyph(mfGlyph, kGlyphSubmenu, Span(rect, content.Right - rest, rect.Right), kOpaque);
     }
 }
 
@@ -153,7 +159,7 @@ void TQuickPopupMenuWindow::ChooseItemColors(const TMenuItem& item, const TMenuI
         const int rise =
             FancyAnimationLevel() > 2 ? Round(info.HoverLevel * kHighlightRise / FullHover()) : kHighlightRise;
         text = Look.HighlightTextColor;
-        back = ColorBlend(Look.HighlightColor, Look.BaseColor, kSolid - kHighlightRise + rise);
+        back = ColorBlend(Look.HighlightColor, Look.BaseColor, kOpaque - kHighlightRise + rise);
     }
     FPaintTextColor = OpaquePixel(text);
     FPaintBackColor = OpaquePixel(back);
@@ -173,9 +179,9 @@ bool TQuickPopupMenuWindow::PaintByOwner(TMenuItem& item, const TRect& content) 
 
 // The lower an item lies, the later it slides in.
 void TQuickPopupMenuWindow::PaintCaption(const TMenuItem& item, const TMenuInfo& info, const TRect& content) const {
-    const double depth = 4.0 * content.Bottom / std::max<double>(Look.Scale * 256, Height());
+    const double depth = 4.0 * content.Bottom / std::max<double>(Look.Scale * kLeastSlideHeight, Height());
     const double slide = std::min(FSlideIn * 0.4 * depth * depth, 1.0);
-    const double offset = info.HoverLevel - std::sqrt(slide) * 5 * Look.Scale;
+    const double offset = info.HoverLevel - std::sqrt(slide) * kCaptionSlide * Look.Scale;
     const double presence = (1 - slide) * (1 - slide);
     const double glyphLeft = content.Left + Look.TextIndent + offset;
     const double textLeft = glyphLeft + Look.LeadGlyphWidth;
@@ -204,13 +210,13 @@ void TQuickPopupMenuWindow::PaintHeader(const TMenuItem& item, const TMenuInfo& 
 void TQuickPopupMenuWindow::PaintGutter(const TMenuItem& item, const TMenuInfo& info, const TRectD& rect) const {
     const auto [font, code] = ChooseGutterGlyph(item, info);
     if (font == mfImageGlyph) {
-        return PaintGlyph(font, code, rect, item.AutoCheck() && !item.Checked() ? kUncheckedImageOpacity : kSolid);
+        return PaintGlyph(font, code, rect, item.AutoCheck() && !item.Checked() ? kUncheckedImageOpacity : kOpaque);
     }
     const bool isRing = code == kGlyphRadioRing;
     const bool isEmptyBox = !item.Checked() && (code == kGlyphCheck || code == kGlyphEmptyBox);
-    if (!isRing && !isEmptyBox) return PaintGlyph(font, code, rect, kSolid);
+    if (!isRing && !isEmptyBox) return PaintGlyph(font, code, rect, kOpaque);
     if (item.Enabled()) PaintGlyph(font, isRing ? kGlyphRadioRing : kGlyphEmptyBox, rect, kEmptyMarkOpacity);
-    if (item.Checked()) PaintGlyph(font, kGlyphRadioDot, rect, kSolid);
+    if (item.Checked()) PaintGlyph(font, kGlyphRadioDot, rect, kOpaque);
 }
 
 void TQuickPopupMenuWindow::PaintGlyph(TMenuFont font, wchar_t glyph, const TRectD& rect, int opacity) const {

@@ -1,11 +1,11 @@
 #include "forms/menu/popup_menu.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "forms/menu/menu_tracker.h"
 #include "forms/menu/menu_window.h"
 #include "graphics/image_strip.h"
+#include "platform/core/on_leave.h"
 
 namespace {
 
@@ -73,14 +73,15 @@ void TQuickPopupMenu::PopupEx(int x, int y, TComponent* popupComponent, TMenuIte
 
 void TQuickPopupMenu::PopupFor(const TPopupRequest& request) {
     const TWatched<TComponent> self(this);
-    const TPopupRequest formerRequest = std::exchange(FRequest, request);
-    const int formerWidth = ColumnWidth;
+    const TOnLeave restore([&, formerRequest = FRequest, formerWidth = ColumnWidth] {
+        if (!self) return;
+        FRequest = formerRequest;
+        ColumnWidth = formerWidth;
+    });
+    FRequest = request;
     if (request.MinWidth > 0) ColumnWidth = request.MinWidth;
     PopupAlign = request.Align;
     PopupEx(request.ScreenPoint.X, request.ScreenPoint.Y, request.Component, nullptr);
-    if (!self) return;
-    FRequest = formerRequest;
-    ColumnWidth = formerWidth;
 }
 
 void TQuickPopupMenu::DoPopup(TObject* sender) {

@@ -73,9 +73,10 @@ TEST_F(MenuLifetime, AHandlerThatRaisesLeavesNothingOpen) {
     auto raise = [&](TObject*) { throw std::runtime_error("no presets"); };
     Item(L"More").OnClick = Bind(raise);
     const TScript script{OpenSubmenu};
-    EXPECT_THROW(Menu->Popup(kPoint.X, kPoint.Y), std::runtime_error);
+    EXPECT_THROW(Menu->PopupFor({.ScreenPoint = kPoint, .MinWidth = 300}), std::runtime_error);
     PumpMessages();
     ExpectNothingLeft();
+    RunMenu({[&] { EXPECT_LT(Level(0).Width(), 300) << "the request held for that once"; }});
 }
 
 TEST_F(MenuLifetime, LeavesARequestToQuitForTheHost) {
@@ -116,6 +117,19 @@ TEST_F(MenuLifetime, TheFlashOutlastsTheMenuAndEndsByItself) {
     EXPECT_NEAR(flash.GlassAlpha(), 24, 2);
     Clock.Advance(1152 - 320);
     PumpMessages();
+    ExpectNothingLeft();
+}
+
+TEST_F(MenuLifetime, TheFlashEndsWithTheLibraryEvenAsTheMenuCloses) {
+    SetComposition(true);
+    bool flashed = false;
+    auto unload = [&](TObject*, TQuickPopupMenuWindow& window) {
+        flashed = window.IsFlashing();
+        CloseApplicationWindows();
+    };
+    Menu->OnCloseWindow = Bind(unload);
+    RunMenu({[] { TapKey('B'); }});
+    EXPECT_TRUE(flashed);
     ExpectNothingLeft();
 }
 

@@ -177,8 +177,9 @@ TEST_F(MenuWindow, GivesTheHotItemsHintAndHelp) {
              [&] {
                  Application().TrackHint();
                  EXPECT_EQ(Application().Hint(), L"More");
-                 MoveMouse(At(L"x"));
+                 TapKey(VK_F1);
              },
+             [&] { MoveMouse(At(L"x")); },
              [&] {
                  Application().TrackHint();
                  EXPECT_EQ(Application().Hint(), L"long");
@@ -186,7 +187,7 @@ TEST_F(MenuWindow, GivesTheHotItemsHintAndHelp) {
              }});
     SetSharedHighVisibility(false);
     Application().OnHelp = {};
-    EXPECT_EQ(Log, L"12");
+    EXPECT_EQ(Log, L"1212");
 }
 
 TEST_F(MenuWindow, LetsAnItemMeasureAndDrawItself) {
@@ -225,6 +226,31 @@ TEST_F(MenuWindow, LevelsBehindTheMouseFadeAndAllMotionComesToRest) {
                  SetMenuTransparency(true);
                  for (const int level : {0, 1}) EXPECT_EQ(Level(level).GlassAlpha(), 255);
              }});
+}
+
+TEST_F(MenuOnSmallScreen, APanScrollsTheColumnsWithTheFinger) {
+    AddNumbered(200);
+    RunMenu({[&] {
+        bool handled = false;
+        Level(0).DoGesture({.GestureID = igiPan, .Location = {300, 50}, .Flags = gfBegin}, handled);
+        Level(0).DoGesture({.GestureID = igiPan, .Location = {180, 60}}, handled);
+        Clock.Advance(2000);
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(Level(0).ScrollX(), 120);
+    }});
+}
+
+TEST_F(MenuWindow, AHeaderWidensItsColumnUnlessItMayBeShortened) {
+    Add({L"-The beginning of a long header, and its end", L"An item"});
+    std::vector<TScreenshot> shots;
+    for (const TQuickMenuItemFlags flags : {TQuickMenuItemFlags{}, {qmfStartEllipsis}, {qmfEndEllipsis}}) {
+        static_cast<TQuickMenuItem*>(Menu->Items()->Item(0))->Flags = flags;
+        RunMenu({[&] {
+            EXPECT_EQ(Level(0).Width() > 150, flags.IsEmpty());
+            shots.emplace_back(Level(0).Handle());
+        }});
+    }
+    EXPECT_FALSE(shots.at(1) == shots.at(2));
 }
 
 }  // namespace
