@@ -82,4 +82,17 @@ TEST_F(MenuBar, OpensUpwardsAndMayBeFreedWhileOpen) {
          [&] { EXPECT_FALSE(CloseActivePopup()); }});
 }
 
+TEST_F(MenuBar, HintsAtAnEntryAndLetsOneDragChooseFromIt) {
+    Item(L"Edit").SetHint(L"short|long");
+    auto opening = [&](TObject*) { Log += IsPopupActive() ? L"late;" : L"popup;"; };
+    Bar->OnPopup = Bind(opening);
+    MoveMouse(Entry(1));
+    EXPECT_EQ(Application().Hint(), L"long");
+    EXPECT_EQ(Log, L"");
+
+    Run({[] { PressMouse(); }, [&] { MoveMouse(At(L"Copy")); }, [] { ReleaseMouse(); }, CloseActivePopup});
+    EXPECT_EQ(Log, L"popup;Copy;");
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 }  // namespace

@@ -148,4 +148,44 @@ TEST_F(MenuMouse, DraggingAnItemChoosesItWithItsPicture) {
     EXPECT_TRUE(Application().Components().empty());
 }
 
+TEST_F(MenuMouse, AFingerOrAPenTogglesWithoutClosing) {
+    Add({L"A"});
+    Item(L"A").SetAutoCheck(true);
+    for (const TShiftState source : {ssTouch, ssPen}) {
+        Item(L"A").SetChecked(false);
+        RunMenu({[&] { MoveMouse(At(L"A")); },
+                 [&] { PostMessageW(Level(0).Handle(), WM_LBUTTONUP, SourceToKeys(source), 0); },
+                 [&] { EXPECT_TRUE(IsPopupActive() && Item(L"A").Checked()); }});
+    }
+}
+
+TEST_F(MenuMouse, AGestureOnAnotherFormClosesOnlyAMenuThatAsksForIt) {
+    Add({L"A"});
+    const auto form = CreateOwned<TCustomWPForm>();
+    const auto isOpenAfterGestureOn = [](TWinControl& window) {
+        GESTURENOTIFYSTRUCT gesture{};
+        window.Perform(WM_GESTURENOTIFY, 0, LPARAM(&gesture));
+        return IsPopupActive();
+    };
+    RunMenu({[&] {
+        EXPECT_TRUE(isOpenAfterGestureOn(*form));
+        Menu->SetOptions(poClickAnyOutside);
+        EXPECT_TRUE(isOpenAfterGestureOn(Level(0)));
+        EXPECT_FALSE(isOpenAfterGestureOn(*form));
+    }});
+}
+
+TEST_F(MenuMouse, APressOnAWindowsFrameClosesItEvenInsideAnotherLoop) {
+    Add({L"A"});
+    const auto form = CreateOwned<TCustomWPForm>();
+    form->SetBounds(kOutside.X, kOutside.Y, 60, 60);
+    form->SetWindowBorder({8, 8, 8, 8});
+    form->ShowNoActivate();
+    RunMenu({[&] {
+        ClickAt(form->BoundsRect().TopLeft() + TPoint{2, 2}, mbMiddle);
+        Application().ProcessMessages();
+        EXPECT_FALSE(IsPopupActive());
+    }});
+}
+
 }  // namespace

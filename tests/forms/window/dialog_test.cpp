@@ -2,6 +2,7 @@
 #include "form_test.h"
 #include "forms/window/dialog_form.h"
 #include "forms/window/wp_control.h"
+#include "platform/ui/screen.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ TEST_F(Dialog, PutsTaggedControlsAtTheEndsOfTheRowUnderItsTitle) {
     EXPECT_EQ(add(100), (TPoint{0, 25}));
     EXPECT_EQ(add(130), (TPoint{292, 25}));
     EXPECT_EQ(add(131), (TPoint{50, 100}));
+}
+
+TEST_F(Dialog, FormsBehindItShowThePlainCursor) {
+    auto& behind = ShowForm({600, 200, 700, 300});
+    const TScript script{[&] {
+        SetCursor(Screen().Cursors(crSizeWE));
+        EXPECT_EQ(behind.Perform(WM_SETCURSOR, WPARAM(behind.Handle()), MAKELPARAM(HTERROR, WM_MOUSEMOVE)), 1);
+        EXPECT_EQ(GetCursor(), Screen().Cursors(crDefault));
+        Form.Close();
+    }};
+    Form.ShowModal();
 }
 
 }  // namespace

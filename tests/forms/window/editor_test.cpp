@@ -119,4 +119,17 @@ TEST_F(Editor, WheelGoesToWhatIsUnderTheMouseExceptDuringADrag) {
     EXPECT_TRUE(Host.Received(WM_MOUSEWHEEL).empty());
 }
 
+TEST_F(Editor, FormOffersKeysToTheFocusedControlAndKeepsTabFromMovingOn) {
+    auto useF2 = [&](TObject*, WORD& key, TShiftState) { key = key == VK_F2 ? 0 : key; };
+    Panel.OnKeyDown = Bind(useF2);
+    for (TWinControl* stop : std::initializer_list<TWinControl*>{&Panel, Form->Field}) stop->SetTabStop(true);
+    Form->Show();
+    Panel.SetFocus();
+
+    EXPECT_NE(Form->Perform(CN_KEYDOWN, VK_F2), 0);
+    EXPECT_EQ(Form->Perform(CN_KEYDOWN, VK_F4), 0);
+    TapKey(VK_TAB);
+    EXPECT_TRUE(Panel.Focused());
+}
+
 }  // namespace
