@@ -13,8 +13,8 @@ enum TPopupAlign : std::uint8_t { Popup_Right, Popup_Bottom, Popup_Normal, Popup
 /// The colours of a menu that matches its button.
 struct TPopupColors {
     TColor Base = 0;
-    TColor Text = 0;
-    int Blend = 0;  ///< 0..256: how far highlight, border and separators are dulled
+    TColor Highlight = 0;
+    int Blend = 0;  ///< unless 0, the texts keep only this many 256ths of their contrast
 };
 
 /// How a menu is to open. All but `Align` and `Component` holds for this once.

@@ -106,7 +106,7 @@ void TCustomQuickBtn::RunMenu(TPopupMenu* menu, TPopupRequest request) {
 TPopupColors TCustomQuickBtn::PopupColors() const {
     const THLS text = ColorToHLS(ColorAdd(FontColor(), kMenuTextDarkening));
     return {.Base = ColorAdd(FaceColor(), kMenuBaseLightening),
-            .Text = HLSToColor(text.H, text.L, std::min(2 * text.S, 1.0f)),
+            .Highlight = HLSToColor(text.H, text.L, std::min(2 * text.S, 1.0f)),
             .Blend = ShowDisabled() ? kDisabledMenuBlend : 0};
 }
 

@@ -127,7 +127,7 @@ void TMenuTracker::DressWindow(TWindow& window) {
     const TWindow* parent = Window(window.Level() - 1);
     window.Look.Assign(parent ? parent->Look : DefaultMenuLook());
     if (const auto& colors = FMenu->FRequest.Colors) {
-        window.Look.SetColorsFromBase(colors->Base, colors->Text);
+        window.Look.SetColorsFromBase(colors->Base, colors->Highlight);
         if (colors->Blend > 0) window.Look.BlendColors(colors->Blend);
     }
     FMenu->OnOpenWindow.Fire(FMenu, window);

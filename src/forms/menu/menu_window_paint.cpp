@@ -19,7 +19,8 @@ constexpr int kShortcutOpacity = 188;
 /// The share of 256 that the highlight gains while the caption moves aside.
 constexpr int kHighlightRise = 80;
 
-// Pixels at scale 1: from how far to the left gutter glyphs and captions slide in, and how far a submenu's arrow swings.
+// Pixels at scale 1: from how far to the left gutter glyphs and captions slide in, and how far a submenu's arrow
+// swings.
 constexpr double kGutterSlide = 1.5;
 constexpr double kCaptionSlide = 5;
 constexpr double kArrowSwing = 3;
