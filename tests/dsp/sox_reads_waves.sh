@@ -2,7 +2,10 @@
 # Has the test program given as the argument save one sample in every format, and reads the files back with sox.
 set -euo pipefail
 
-rm -rf out/waves
+# A folder of its own, since the same test may be running elsewhere at the same time.
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
 wine "$1" --gtest_filter=WaveWriter.SavesEveryFormat --gtest_brief=1
 
 expected='48000 2: 0 16384 -32768 8192 -4096 1024'
