@@ -10,12 +10,12 @@ namespace {
 
 template <class TFunction>
 TFunction ExportOf(const wchar_t* library, const char* name) {
-    const FARPROC function = GetProcAddress(LoadLibraryW(library), name);
+    const auto function = FindExport<TFunction>(LoadLibraryW(library), name);
     if (!function) {
         std::fprintf(stderr, "%s is missing\n", name);
         std::exit(EXIT_FAILURE);
     }
-    return reinterpret_cast<TFunction>(reinterpret_cast<void*>(function));
+    return function;
 }
 
 template <class TEngine, class TParam>
@@ -34,6 +34,13 @@ auto Granular() {
 }
 
 auto PSOLA() { return PitchEffect<PSOLAIntf, PSOLAParam>(kPSOLAFactoryName, {{PSOLAParam::Pitch, kSemitones}}); }
+
+/// The tightest feedback loop: a delay below the latency leaves a single sample to go round.
+auto LoopedPSOLA() {
+    using enum PSOLAParam;
+    return PitchEffect<PSOLAIntf, PSOLAParam>(kPSOLAFactoryName,
+                                              {{Pitch, kSemitones}, {DelayMode, DelayPostShift}, {DelayTime, 1}});
+}
 
 intptr_t AnswerChorus(AEffect*, int32_t opcode, int32_t, intptr_t, void*, float) {
     return opcode == audioMasterVersion ? kVstVersion : 0;
@@ -57,5 +64,6 @@ int main() {
     const std::vector<float> voice = Voice();
     TimeBlocks("granular", voice, Granular);
     TimeBlocks("PSOLA", voice, PSOLA);
+    TimeBlocks("PSOLA+loop", voice, LoopedPSOLA);
     TimeBlocks("chorus", voice, Chorus);
 }

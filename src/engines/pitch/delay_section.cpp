@@ -34,10 +34,13 @@ void TDelaySection::SetSteps(float sixteenths) {
     FSetDelay = samples > FShortestSynced ? std::min(samples, Longest()) : FShortestSynced;
 }
 
-size_t TDelaySection::BeginRun(size_t frames, int shifterLatency) {
+void TDelaySection::BeginRun(int shifterLatency) {
     FMode = FNextMode;
     FTarget = FSetDelay;
     if (shifterLatency > 0 && FMode != DelayNoShift) FTarget = std::max(FTarget - float(shifterLatency), 1.0f);
+}
+
+size_t TDelaySection::LimitToLoop(size_t frames) const {
     if (!LoopsThroughShifter()) return frames;
 
     // The glide is too slow to halve the delay within one run.
@@ -100,6 +103,14 @@ void TDelaySection::FinishRun(TConstRun input, TRun shifted) {
                 FeedBack(TStereo{});
                 Write(TStereo{});
             }
+    }
+}
+
+[[gnu::flatten]] void TDelaySection::FeedAndFinish(TConstRun input, TRun shifterInput, TRun shifted) {
+    for (size_t done = 0, count; done < input.size(); done += count) {
+        count = LimitToLoop(input.size() - done);
+        FeedShifter(input.subspan(done, count), shifterInput.subspan(done, count));
+        FinishRun(input.subspan(done, count), shifted.subspan(done, count));
     }
 }
 

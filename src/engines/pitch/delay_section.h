@@ -8,7 +8,8 @@
 #include "engines/pitch/high_pass.h"
 
 /// The delay and its feedback path, wrapped around a shifter in one of the EngineDelayMode routings.
-/// Each run goes BeginRun, FeedShifter, (the shifter), FinishRun. The setters are for any thread.
+/// Each run goes BeginRun, then FeedShifter, (the shifter), FinishRun, or else FeedAndFinish. The setters are for any
+/// thread.
 class TDelaySection {
 public:
     /// `shortestSynced` is the least delay that SetSteps gives, in samples.
@@ -22,12 +23,15 @@ public:
     /// At the tempo that is set now.
     void SetSteps(float sixteenths);
 
-    /// Takes up the settings, and answers how many of `frames` the run may hold: a loop through the shifter
-    /// cannot read what the same run has yet to write. `shifterLatency` is taken out of such a loop's delay.
-    size_t BeginRun(size_t frames, int shifterLatency);
+    /// Takes up the settings. `shifterLatency` is taken out of the delay of a loop through the shifter.
+    void BeginRun(int shifterLatency);
+    /// How many of `frames` FeedShifter can serve: a loop through the shifter cannot read what is yet to be written.
+    size_t LimitToLoop(size_t frames) const;
     void FeedShifter(TConstRun input, TRun shifterInput);
     /// Turns the shifter's output into the wet signal.
     void FinishRun(TConstRun input, TRun shifted);
+    /// Both at once, for a run of any length whose shifted signal is known beforehand.
+    void FeedAndFinish(TConstRun input, TRun shifterInput, TRun shifted);
 
     void Reset();
 

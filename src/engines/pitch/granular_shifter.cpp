@@ -47,7 +47,7 @@ void TGranularShifter::ApplyCharacter() {
     SetPositionJitter(character.PositionJitter);
 }
 
-void TGranularShifter::Shift(TRun frames, bool) {
+void TGranularShifter::Shift(TRun frames) {
     PreFilter(frames);
     while (!frames.empty()) {
         if (FNextGrain.IsDue()) StartGrain();

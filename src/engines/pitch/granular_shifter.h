@@ -7,7 +7,7 @@
 #include "numeric/random.h"
 
 /// Shifts by playing grains of the recent input faster or slower. The setters are for any thread.
-class TGranularShifter final : public IShifter {
+class TGranularShifter final : public IPromptShifter {
 public:
     /// `grainLength` in samples.
     TGranularShifter(float rate, int grainLength);
@@ -24,9 +24,7 @@ public:
     /// In samples.
     int GrainLength() const { return FGrainLength; }
 
-    void Shift(TRun frames, bool mono) override;
-    void AlignDry(TRun) override {}
-    int Latency() const override { return 0; }
+    void Shift(TRun frames) override;
     void Reset() { FGrains.Reset(); }
 
 private:

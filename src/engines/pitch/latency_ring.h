@@ -18,14 +18,11 @@ public:
 
     void Reset() { std::fill_n(FRing.begin(), FLength, TStereo{}); }
 
-    void Process(TRun frames) {
-        while (!frames.empty()) {
-            const size_t count = std::min(frames.size(), FLength - FIndex);
-            std::swap_ranges(frames.begin(), frames.begin() + count, FRing.begin() + FIndex);
-            FIndex = FIndex + count == FLength ? 0 : FIndex + count;
-            frames = frames.subspan(count);
-        }
-    }
+    /// How many of `frames` lie in a row.
+    size_t Limit(size_t frames) const { return std::min(frames, FLength - FIndex); }
+    /// The frames that are due, to be read and then overwritten with the newest.
+    TRun Due(size_t frames) { return {FRing.data() + FIndex, frames}; }
+    void Pass(size_t frames) { FIndex = FIndex + frames == FLength ? 0 : FIndex + frames; }
 
 private:
     std::vector<TStereo> FRing;

@@ -16,32 +16,20 @@ void TPitchTracker::SetWindow(int length) {
     FFilled = 0;
 }
 
-void TPitchTracker::Process(std::span<const float> samples) {
-    while (!samples.empty()) {
-        const size_t count = std::min(samples.size(), FWindow - FFilled);
-        std::ranges::copy(samples.first(count), FSamples.begin() + FFilled);
-        samples = samples.subspan(count);
-        FFilled += count;
-        FUnglided += count;
-        if (FFilled < FWindow) break;
+void TPitchTracker::Hear(std::span<const float> samples) {
+    std::ranges::copy(samples, FSamples.begin() + FFilled);
+    FFilled += samples.size();
+    FGlided += samples.size();
+    if (FFilled < FWindow) return;
 
-        // The sample that fills the window already glides towards the new estimate.
-        --FUnglided;
-        Glide();
-        FEstimate = FEstimator.Estimate({FSamples.data(), FWindow});
-        FUnglided = 1;
-        FFilled = 0;
-    }
+    // The sample that fills the window already glides towards the new estimate.
+    FGlideStart = AfterGliding(FGlided - 1);
+    FEstimate = FEstimator.Estimate({FSamples.data(), FWindow});
+    FGlided = 1;
+    FFilled = 0;
 }
 
-float TPitchTracker::Frequency() {
-    Glide();
-    return float(FFrequency);
-}
-
-void TPitchTracker::Glide() {
-    const double kept = std::pow(FKeptPerSample, double(FUnglided));
-    FFrequency =
-        std::clamp<double>(FEstimate + (FFrequency - FEstimate) * kept, kLowestFundamental, kHighestFundamental);
-    FUnglided = 0;
+double TPitchTracker::AfterGliding(size_t samples) const {
+    const double kept = std::pow(FKeptPerSample, double(samples));
+    return std::clamp<double>(FEstimate + (FGlideStart - FEstimate) * kept, kLowestFundamental, kHighestFundamental);
 }

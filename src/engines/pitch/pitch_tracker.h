@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engines/pitch/pitch_estimator.h"
 
 /// Follows a signal's fundamental: estimates it once per window, without overlap, and glides between estimates.
@@ -12,19 +14,21 @@ public:
     /// In samples, within the limits above. The window starts again, empty.
     void SetWindow(int length);
 
-    void Process(std::span<const float> samples);
+    /// How many of `samples` the window still holds.
+    size_t Limit(size_t samples) const { return std::min(samples, FWindow - FFilled); }
+    /// Takes no more than Limit allows.
+    void Hear(std::span<const float> samples);
 
-    /// In Hz, as of the latest sample.
-    float Frequency();
+    /// In Hz, `ahead` samples after the latest one heard.
+    float Frequency(size_t ahead) const { return float(AfterGliding(FGlided + ahead)); }
 
 private:
-    /// Makes up at once for the glide of all the samples since it last ran.
-    void Glide();
+    double AfterGliding(size_t samples) const;
 
     TPitchEstimator FEstimator;
     std::vector<float> FSamples;
     size_t FWindow = kWindowCapacity, FFilled = 0;
     const double FKeptPerSample;  ///< the share of the way to the estimate that is left after a sample
-    double FEstimate = kLowestFundamental, FFrequency = kLowestFundamental;
-    size_t FUnglided = 0;
+    double FGlideStart = kLowestFundamental, FEstimate = kLowestFundamental;
+    size_t FGlided = 0;  ///< samples since the glide started
 };

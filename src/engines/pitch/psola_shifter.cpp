@@ -46,55 +46,58 @@ void TPSOLAShifter::TakeUpWindow() {
     for (TLatencyRing* ring : {&FVoicedRing, &FUnvoicedRing, &FDryRing}) ring->SetLength(LatencyOf(window));
 }
 
-void TPSOLAShifter::Shift(TRun frames, bool mono) {
+size_t TPSOLAShifter::BeginRun(size_t frames) {
     if (FRequestedWindow != 0) TakeUpWindow();
-    std::array<TStereo, kLongestRun> unvoicedFrames;
-    std::array<float, kLongestRun> analysedSamples;
-    const TRun unvoiced(unvoicedFrames.data(), frames.size());
-    const std::span analysed(analysedSamples.data(), frames.size());
-
-    SplitVoicing(frames, unvoiced, analysed, mono);
-    FVoicedRing.Process(frames);
-    FUnvoicedRing.Process(unvoiced);
-    Resynthesise(frames, analysed);
-    for (size_t i = 0; i < frames.size(); ++i) frames[i] += unvoiced[i];
+    return FTracker.Limit(FVoicedRing.Limit(frames));
 }
 
-/// `voiced` arrives holding the whole signal. `analysed` receives the voiced part of the channel that is followed.
-void TPSOLAShifter::SplitVoicing(TRun voiced, TRun unvoiced, std::span<float> analysed, bool mono) {
+void TPSOLAShifter::Play(TRun shifted) {
+    std::ranges::copy(FVoicedRing.Due(shifted.size()), shifted.begin());
+    Resynthesise(shifted);
+    const TConstRun unvoiced = FUnvoicedRing.Due(shifted.size());
+    for (size_t i = 0; i < shifted.size(); ++i) shifted[i] += unvoiced[i];
+}
+
+/// Splits the input into its voiced and unvoiced parts, and tracks the voiced part of the channel that is followed.
+void TPSOLAShifter::Hear(TConstRun input, bool mono) {
     const TStereo weights = WeightsOf(mono ? AnalyseLeft : FChannel.load());
+    const TRun voiced = FVoicedRing.Due(input.size()), unvoiced = FUnvoicedRing.Due(input.size());
+    std::array<float, kLongestRun> analysed;
     TVoicingDetector detector = FVoicing;  // A local copy can stay in registers.
-    for (size_t i = 0; i < voiced.size(); ++i) {
-        const TStereo frame = voiced[i], weighted = frame * weights;
+    for (size_t i = 0; i < input.size(); ++i) {
+        const TStereo frame = input[i], weighted = frame * weights;
         const float sample = weighted[kLeft] + weighted[kRight], share = detector.Process(sample);
         voiced[i] = share * frame;
         unvoiced[i] = (1 - share) * frame;
         analysed[i] = share * sample;
     }
     FVoicing = detector;
+    FVoicedRing.Pass(input.size());
+    FUnvoicedRing.Pass(input.size());
+    FTracker.Hear({analysed.data(), input.size()});
 }
 
-/// Goes from one mark or grain to the next. A mark takes the pitch as of its own frame, so the tracker hears the
-/// first frame of each stretch ahead of the rest.
-void TPSOLAShifter::Resynthesise(TRun voiced, std::span<const float> analysed) {
-    while (!voiced.empty()) {
-        FTracker.Process(analysed.first(1));
-        if (FNextMark.IsDue()) PlaceMark();
+void TPSOLAShifter::AlignDry(TRun frames) {
+    std::ranges::swap_ranges(frames, FDryRing.Due(frames.size()));
+    FDryRing.Pass(frames.size());
+}
+
+/// Goes from one mark or grain to the next.
+void TPSOLAShifter::Resynthesise(TRun voiced) {
+    for (size_t done = 0, count; done < voiced.size(); done += count) {
+        if (FNextMark.IsDue()) PlaceMark(FTracker.Frequency(done + 1));
         if (FNextGrain.IsDue()) StartGrain();
 
-        const size_t count = FNextMark.Limit(FNextGrain.Limit(voiced.size()));
-        FTracker.Process(analysed.subspan(1, count - 1));
-        FGrains.Process(voiced.first(count));
+        count = FNextMark.Limit(FNextGrain.Limit(voiced.size() - done));
+        FGrains.Process(voiced.subspan(done, count));
         FNextMark.Pass(count);
         FNextGrain.Pass(count);
-        voiced = voiced.subspan(count);
-        analysed = analysed.subspan(count);
     }
 }
 
-void TPSOLAShifter::PlaceMark() {
+void TPSOLAShifter::PlaceMark(float frequency) {
     FMark = FGrains.PlaceBehind(FPeriod);
-    FPeriod = int(FRate / FTracker.Frequency());
+    FPeriod = int(FRate / frequency);
     FNextMark.Restart(FPeriod);
 }
 

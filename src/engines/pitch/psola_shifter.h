@@ -11,7 +11,7 @@
 /// Pitch-synchronous overlap-add. The voiced part of the signal is rebuilt from grains two periods long: how often
 /// they start sets the pitch, how fast they play moves the formants. The unvoiced part is only delayed.
 /// The setters are for any thread.
-class TPSOLAShifter final : public IShifter {
+class TPSOLAShifter final : public ILaggingShifter {
 public:
     explicit TPSOLAShifter(float rate);
 
@@ -22,9 +22,11 @@ public:
     /// In samples at 44.1 kHz. The latency changes at once; the next run drops the audio that was waiting.
     void SetAnalysisWindow(float samples);
 
-    void Shift(TRun frames, bool mono) override;
-    void AlignDry(TRun frames) override { FDryRing.Process(frames); }
     int Latency() const override { return FLatency; }
+    size_t BeginRun(size_t frames) override;
+    void Play(TRun shifted) override;
+    void Hear(TConstRun input, bool mono) override;
+    void AlignDry(TRun frames) override;
     void Reset();
 
 private:
@@ -32,9 +34,8 @@ private:
 
     void RequestWindow(float referenceSamples, int longest);
     void TakeUpWindow();
-    void SplitVoicing(TRun voiced, TRun unvoiced, std::span<float> analysed, bool mono);
-    void Resynthesise(TRun voiced, std::span<const float> analysed);
-    void PlaceMark();
+    void Resynthesise(TRun voiced);
+    void PlaceMark(float frequency);
     void StartGrain();
     float GrainInterval() const;
 
@@ -47,7 +48,7 @@ private:
 
     TVoicingDetector FVoicing;
     TPitchTracker FTracker;
-    TLatencyRing FVoicedRing, FUnvoicedRing, FDryRing;
+    TLatencyRing FVoicedRing, FUnvoicedRing, FDryRing;  ///< of one length, and in step
     TGrainPlayer FGrains;
     int FPeriod = kInitialPeriod;  ///< samples
     float FMark = 0;               ///< where in the player's ring the latest whole period begins

@@ -21,26 +21,53 @@ void WriteMix(TConstRun dry, TConstRun wet, float mix, size_t channels, float* o
     }
 }
 
-}  // namespace
-
-void TSignalPath::Process(IShifter& shifter, int frames, int channels, const float* in, float* out) {
+/// Cuts a block into runs as long as `begin` allows, and mixes the dry and wet signals that `render` leaves.
+void ProcessRuns(int frames, int channels, const float* in, float* out, const std::atomic<float>& mix, auto begin,
+                 auto render) {
     if (channels < 1) return;
     const TFlushDenormals flush;
     std::array<TStereo, kLongestRun> dryFrames, wetFrames;
     while (frames > 0) {
-        const size_t count = FDelay.BeginRun(std::min(frames, kLongestRun), shifter.Latency());
+        const size_t count = begin(size_t(std::min(frames, kLongestRun)));
         const TRun dry(dryFrames.data(), count), wet(wetFrames.data(), count);
         ReadInput(in, channels, dry);
-        FDelay.FeedShifter(dry, wet);
-        shifter.Shift(wet, channels == 1);
-        FClipper.Process(wet);
-        FDelay.FinishRun(dry, wet);
-        shifter.AlignDry(dry);
-        WriteMix(dry, wet, FMix, channels, out);
+        render(dry, wet);
+        WriteMix(dry, wet, mix, channels, out);
         in += count * channels;
         out += count * channels;
         frames -= int(count);
     }
+}
+
+}  // namespace
+
+void TSignalPath::Process(IPromptShifter& shifter, int frames, int channels, const float* in, float* out) {
+    const auto begin = [&](size_t most) {
+        FDelay.BeginRun(0);
+        return FDelay.LimitToLoop(most);
+    };
+    ProcessRuns(frames, channels, in, out, FMix, begin, [&](TRun dry, TRun wet) {
+        FDelay.FeedShifter(dry, wet);
+        shifter.Shift(wet);
+        FClipper.Process(wet);
+        FDelay.FinishRun(dry, wet);
+    });
+}
+
+void TSignalPath::Process(ILaggingShifter& shifter, int frames, int channels, const float* in, float* out) {
+    const auto begin = [&](size_t most) {
+        FDelay.BeginRun(shifter.Latency());
+        return shifter.BeginRun(most);
+    };
+    ProcessRuns(frames, channels, in, out, FMix, begin, [&](TRun dry, TRun wet) {
+        std::array<TStereo, kLongestRun> inputFrames;
+        const TRun shifterInput(inputFrames.data(), dry.size());
+        shifter.Play(wet);
+        FClipper.Process(wet);
+        FDelay.FeedAndFinish(dry, shifterInput, wet);
+        shifter.Hear(shifterInput, channels == 1);
+        shifter.AlignDry(dry);
+    });
 }
 
 void PassThrough(int frames, int channels, const float* in, float* out) {

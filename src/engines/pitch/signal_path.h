@@ -5,18 +5,32 @@
 #include "engines/pitch/delay_section.h"
 #include "engines/pitch/soft_clipper.h"
 
-/// The part in which the two engines differ.
-class IShifter {
+/// A shifter without latency: what it plays may depend on what it hears in the same frame.
+class IPromptShifter {
 public:
-    /// Shifts a run in place. In mono the right side is silent.
-    virtual void Shift(TRun frames, bool mono) = 0;
-    /// Delays the dry signal by the latency, in place.
-    virtual void AlignDry(TRun frames) = 0;
-    /// In samples. Any thread.
-    virtual int Latency() const = 0;
+    /// Shifts a run in place.
+    virtual void Shift(TRun frames) = 0;
 
 protected:
-    ~IShifter() = default;
+    ~IPromptShifter() = default;
+};
+
+/// A shifter with latency. It plays each run before it hears it, so however short a feedback loop through it is,
+/// it works on whole runs. Each run goes BeginRun, Play, Hear, AlignDry.
+class ILaggingShifter {
+public:
+    /// In samples. Any thread.
+    virtual int Latency() const = 0;
+    /// Answers how many of `frames` it can play without hearing more; at least one.
+    virtual size_t BeginRun(size_t frames) = 0;
+    virtual void Play(TRun shifted) = 0;
+    /// In mono the right side is silent.
+    virtual void Hear(TConstRun input, bool mono) = 0;
+    /// Delays the dry signal by the latency, in place.
+    virtual void AlignDry(TRun frames) = 0;
+
+protected:
+    ~ILaggingShifter() = default;
 };
 
 /// Everything around the shifter: the caller's buffers, the delay, the clipper and the mix.
@@ -39,7 +53,8 @@ public:
         }
     }
 
-    void Process(IShifter& shifter, int frames, int channels, const float* in, float* out);
+    void Process(IPromptShifter& shifter, int frames, int channels, const float* in, float* out);
+    void Process(ILaggingShifter& shifter, int frames, int channels, const float* in, float* out);
     void Reset() { FDelay.Reset(); }
 
 private:

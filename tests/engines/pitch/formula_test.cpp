@@ -67,4 +67,36 @@ TEST(Formulas, PSOLAFollowsThemWhateverTheBlocks) {
     }
 }
 
+TEST(Formulas, TheTightestLoopsThroughTheShifterFollowThem) {
+    // During the silence the delay glides down to 1 ms; the PSOLA engine takes its latency off, leaving one sample.
+    TSignal input(130000);
+    std::ranges::copy(Sawtooth(12000, 220, kPlainRate), std::back_inserter(input));
+    for (const int mode : {DelayPostShift, DelayPreShift}) {
+        const TPlainSettings s = {.Pitch = 5, .DelayMode = mode, .DelayMilliseconds = 1, .GrainMilliseconds = 45.5f};
+        TGranular granular(kPlainRate, SharedSettings<TGranular>(s));
+        granular.Engine.SetParameter(GeneralTonewarpParam::Density, s.Density);
+        EXPECT_LT(ErrorDecibels(granular.Run(input, 1, kUnevenBlocks), PlainGranular(input, s)), -70) << mode;
+        TPSOLA psola(kPlainRate, SharedSettings<TPSOLA>(s));
+        EXPECT_LT(ErrorDecibels(psola.Run(input, 1, kUnevenBlocks), PlainPSOLA(input, s)), -50) << mode;
+    }
+}
+
+TEST(Formulas, BothHighPassesKeepTheirCornerAtEveryRateThatHasCoefficients) {
+    const auto gainAt = [](double frequency, float rate, auto process) {
+        const TSignal output =
+            SignalOf(size_t(rate), [&](double i) { return process(float(std::sin(2 * kPi * frequency * i / rate))); });
+        return Decibels(AmplitudeAt(SecondHalf(output), frequency, rate));
+    };
+    // Any other rate takes the coefficients of 44.1 kHz, so its corners move with it.
+    const std::pair<float, double> cases[] = {{22050.4f, 1}, {44100, 1},  {48000, 1}, {88200, 1},
+                                              {96000, 1},    {192000, 1}, {176400, 4}};
+    for (const auto& [rate, shift] : cases) {
+        TSection<float> voicing = VoicingHighPass(rate);
+        TFeedbackHighPass feedback(rate);
+        EXPECT_NEAR(gainAt(50 * shift, rate, [&](float x) { return voicing.Process(x); }), -3, 0.5) << rate;
+        EXPECT_NEAR(gainAt(100 * shift, rate, [&](float x) { return feedback.Process(BothSides(x))[kLeft]; }), -3, 0.5)
+            << rate;
+    }
+}
+
 }  // namespace
