@@ -79,6 +79,12 @@ TEST_F(FFTFilter, ThePeakLimitStopsOrMeasures) {
     }
 }
 
+TEST_F(FFTFilter, ASourceThatHasALengthButNoFramesIsLeftAlone) {
+    Design(TSignal(513, 1));
+    Sample->FreeData(false);
+    EXPECT_EQ(Filtered(), TSignal(2000));
+}
+
 TEST_F(FFTFilter, TheSourceTakesTheKernelsChannelsAndRate) {
     Sample = MakeSample(kMono16, TSignal(2000, 0.25f));
     Filter.SetSource(Sample.get());

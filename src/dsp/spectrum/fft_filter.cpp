@@ -184,7 +184,8 @@ float TFFTFilter::OutputGain(int64_t first, int64_t last) const {
 }
 
 void TFFTFilter::Apply(int64_t first, int64_t last) {
-    if (FOutput.IsEmpty() || !FSource || FSource->Layout() != FOutput.Layout() || !FSource->LoadIntoMemory()) return;
+    if (FOutput.IsEmpty() || !FSource || FSource->Layout() != FOutput.Layout()) return;
+    if (!FSource->LoadIntoMemory() || !FSource->FramePtr(0)) return;
     SetProgressCaption(Caption + L"Mixing...");
     ReportProgress(this, 0, 0);
 
