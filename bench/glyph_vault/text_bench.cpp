@@ -42,6 +42,7 @@ void Compare(const char* what, IGlyphCache& font) {
 }  // namespace
 
 int main() {
+    ReportHeading("Text");
     const HMODULE library = LoadLibraryW(L"Shared\\GlyphVault_x64.dll");
     const auto acquire = FindExport<decltype(&FontCache_AcquireFont)>(library, "FontCache_AcquireFont");
     if (!acquire) return 1;

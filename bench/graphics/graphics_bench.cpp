@@ -8,6 +8,7 @@
 #include "support/timing.h"
 
 int main() {
+    ReportHeading("Bitmaps");
     const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup};
     const TStartupSequence running(steps);
 

@@ -55,6 +55,7 @@ double RepaintSeconds(const TCase& knobCase, TDIB& dib) {
 }  // namespace
 
 int main() {
+    ReportHeading("One repaint of a knob");
     const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup, kControlsStartup};
     const TStartupSequence running(steps);
 

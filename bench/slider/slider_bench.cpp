@@ -47,6 +47,7 @@ double RepaintSeconds(const TCase& sliderCase, TDIB& dib) {
 }  // namespace
 
 int main() {
+    ReportHeading("One repaint of a slider");
     const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup, kControlsStartup};
     const TStartupSequence running(steps);
 

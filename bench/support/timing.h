@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <limits>
+
+#include "support/report.h"
 
 inline double SecondsFor(auto&& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -12,20 +13,20 @@ inline double SecondsFor(auto&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The least of the times that it is given.
+struct TBestTime {
+    double Seconds = std::numeric_limits<double>::infinity();
+
+    void Add(double seconds) { Seconds = std::min(Seconds, seconds); }
+};
+
 /// The seconds that one call of `work` takes in the best of `rounds` rounds of `calls` calls.
 inline double BestSeconds(auto&& work, int calls = 20, int rounds = 40) {
-    double best = std::numeric_limits<double>::infinity();
+    TBestTime best;
     for (int round = 0; round < rounds; ++round) {
-        best = std::min(best, SecondsFor([&] {
-                            for (int call = 0; call < calls; ++call) work();
-                        }));
+        best.Add(SecondsFor([&] {
+            for (int call = 0; call < calls; ++call) work();
+        }));
     }
-    return best / calls;
-}
-
-/// One line of the report: a ratio, what it is a multiple of, and the target if there is one.
-inline void ReportRatio(const char* what, double ratio, const char* yardstick, double target = 0) {
-    std::printf("%-52s %8.3f x %s", what, ratio, yardstick);
-    if (target > 0) std::printf("  (target %.4g: %s)", target, ratio <= target ? "met" : "MISSED");
-    std::printf("\n");
+    return best.Seconds / calls;
 }

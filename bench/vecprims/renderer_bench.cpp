@@ -42,6 +42,7 @@ void MeasureShapes(AggRenderer& renderer, int side) {
 }  // namespace
 
 int main() {
+    ReportHeading("The vector renderer");
     AggRenderer* renderer = AggCreateInstance();
     for (int i = 0; i < kRampSize; ++i) {
         const auto level = int16_t(i * kRampUnit);

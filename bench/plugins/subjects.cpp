@@ -1,0 +1,52 @@
+#include "plugins/subjects.h"
+
+#include "host/state_buffer.h"
+#include "support/bare_engines.h"
+#include "tonewarp/state_record.h"
+
+namespace {
+
+constexpr int kCentsPerSemitone = 100;
+constexpr TSize kLargestEditor{1500, 570};
+
+template <TEffectType Type>
+void SetUpTonewarp(TPlugInstance& plug) {
+    PitchStateRecord state{.EffectType = Type};
+    for (int index = 0; index < kParamCount; ++index) state.ParamValues[index] = plug.ParamValue(index);
+    state.ParamValues[piPitch] = int(kSemitones) * kCentsPerSemitone;
+    // With full correction the formant stays where it is, as in the bare engine.
+    state.ParamValues[piCorrection] = state.Correction = kParams[piCorrection].Max;
+
+    TStateBuffer buffer;
+    TStateStream stream(buffer);
+    WriteState(stream, state);
+    plug.LoadState(buffer.Bytes);
+}
+
+constexpr TSubject kSubjects[] = {
+    {"Tonewarp VOICE", "Tonewarp", SetUpTonewarp<etVoice>, []() -> TEffect { return PSOLA(); }, 8, true},
+    {"Tonewarp MUSIC", "Tonewarp", SetUpTonewarp<etMusic>, []() -> TEffect { return Granular(); }, 8, true},
+    {"Velvet Swirl", "VelvetSwirl", [](TPlugInstance&) {}, []() -> TEffect { return Chorus(); }, 3, false},
+};
+
+}  // namespace
+
+std::span<const TSubject> Subjects() { return kSubjects; }
+
+TRunningPlug::TRunningPlug(const TPlugLibrary& library, const TSubject& subject) : Plug(library, Host) {
+    Plug.Prepare(kRate, kBlockFrames);
+    subject.SetUp(Plug);
+}
+
+void TRunningPlug::Render(const float* in, float* out) const { Plug.Plug().RenderEffect(in, out, kBlockFrames); }
+
+TEditorFrame::TEditorFrame()
+    : Handle(CreateWindowW(L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kLargestEditor.Width,
+                           kLargestEditor.Height, nullptr, nullptr, nullptr, nullptr)) {}
+
+int DispatchWaiting() {
+    int paints = 0;
+    for (MSG msg; PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); DispatchMessageW(&msg))
+        paints += msg.message == WM_PAINT;
+    return paints;
+}
