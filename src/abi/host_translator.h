@@ -10,7 +10,7 @@ class IHostTranslator {
 public:
     /// Leaves the translation of `msgId` in `buffer`, or `msgId` itself when it has none. Both are UTF-8 and end
     /// with a zero.
-    virtual void Translate(const char* msgId, char* buffer, int32_t bufferSize) = 0;
+    virtual void Translate(const char* msgId, char* buffer, int32_t bufferSize) noexcept = 0;
 
 protected:
     ~IHostTranslator() = default;

@@ -61,17 +61,17 @@ template <class TRate, class TParam>
 class IPitchEngine {
 public:
     /// Frees the engine.
-    virtual void Destroy() = 0;
+    virtual void Destroy() noexcept = 0;
     /// Takes all memory and resets the parameters; call it again for a new rate. Until then audio passes unchanged.
-    virtual void Init(TRate sampleRate) = 0;
+    virtual void Init(TRate sampleRate) noexcept = 0;
     /// Unknown ids and values that are not finite are ignored.
-    virtual void SetParameter(TParam id, float value) = 0;
+    virtual void SetParameter(TParam id, float value) noexcept = 0;
     /// Interleaved frames, of which only the first two channels are touched. `in` may be `out`. Allocates nothing.
-    virtual void Process(std::int32_t frames, std::int32_t channels, const float* in, float* out) = 0;
+    virtual void Process(std::int32_t frames, std::int32_t channels, const float* in, float* out) noexcept = 0;
     /// Forgets the audio that the engine holds.
-    virtual void Reset() = 0;
+    virtual void Reset() noexcept = 0;
     /// In samples.
-    virtual std::int32_t GetLatency() = 0;
+    virtual std::int32_t GetLatency() noexcept = 0;
 
 protected:
     ~IPitchEngine() = default;
@@ -82,7 +82,7 @@ using PSOLAIntf = IPitchEngine<double, PSOLAParam>;
 static_assert(sizeof(GeneralTonewarpIntf) == sizeof(void*) && sizeof(PSOLAIntf) == sizeof(void*));
 
 // The exports. Each answers a new engine that the caller owns, or null when memory has run out.
-using TGeneralTonewarpFactory = GeneralTonewarpIntf* (*)();
-using TPSOLAFactory = PSOLAIntf* (*)();
+using TGeneralTonewarpFactory = GeneralTonewarpIntf* (*)() noexcept;
+using TPSOLAFactory = PSOLAIntf* (*)() noexcept;
 constexpr char kGeneralTonewarpFactoryName[] = "GeneralTonewarp_CreateInstance";
 constexpr char kPSOLAFactoryName[] = "PSOLA_CreateInstance";

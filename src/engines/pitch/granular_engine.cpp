@@ -10,7 +10,7 @@ constexpr float kShortestSyncedDelay = 0;
 GeneralTonewarpImpl::GeneralTonewarpState::GeneralTonewarpState(float rate, int grainLength)
     : Shifter(rate, grainLength), Path(rate, kInitialMix, kShortestSyncedDelay) {}
 
-void GeneralTonewarpImpl::Init(float sampleRate) {
+void GeneralTonewarpImpl::Init(float sampleRate) noexcept {
     const int grainLength = FState ? FState->Shifter.GrainLength() : 0;
     FState.reset();
     try {
@@ -20,7 +20,7 @@ void GeneralTonewarpImpl::Init(float sampleRate) {
     }
 }
 
-void GeneralTonewarpImpl::SetParameter(GeneralTonewarpParam id, float value) {
+void GeneralTonewarpImpl::SetParameter(GeneralTonewarpParam id, float value) noexcept {
     const auto usable = UsableParameter(value);
     if (!FState || !usable) return;
     TGranularShifter& shifter = FState->Shifter;
@@ -37,12 +37,12 @@ void GeneralTonewarpImpl::SetParameter(GeneralTonewarpParam id, float value) {
     }
 }
 
-void GeneralTonewarpImpl::Process(int32_t frames, int32_t channels, const float* in, float* out) {
+void GeneralTonewarpImpl::Process(int32_t frames, int32_t channels, const float* in, float* out) noexcept {
     if (!FState) return PassThrough(frames, channels, in, out);
     FState->Path.Process(FState->Shifter, frames, channels, in, out);
 }
 
-void GeneralTonewarpImpl::Reset() {
+void GeneralTonewarpImpl::Reset() noexcept {
     if (!FState) return;
     FState->Shifter.Reset();
     FState->Path.Reset();

@@ -8,12 +8,12 @@
 /// The granular engine as its callers see it.
 class GeneralTonewarpImpl final : public GeneralTonewarpIntf {
 public:
-    void Destroy() override { delete this; }
-    void Init(float sampleRate) override;
-    void SetParameter(GeneralTonewarpParam id, float value) override;
-    void Process(int32_t frames, int32_t channels, const float* in, float* out) override;
-    void Reset() override;
-    int32_t GetLatency() override { return 0; }
+    void Destroy() noexcept override { delete this; }
+    void Init(float sampleRate) noexcept override;
+    void SetParameter(GeneralTonewarpParam id, float value) noexcept override;
+    void Process(int32_t frames, int32_t channels, const float* in, float* out) noexcept override;
+    void Reset() noexcept override;
+    int32_t GetLatency() noexcept override { return 0; }
 
 private:
     struct GeneralTonewarpState {

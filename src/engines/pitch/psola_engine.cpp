@@ -9,7 +9,7 @@ constexpr float kShortestSyncedDelay = 1;
 
 PSOLAImpl::PSOLAState::PSOLAState(float rate) : Shifter(rate), Path(rate, kInitialMix, kShortestSyncedDelay) {}
 
-void PSOLAImpl::Init(double sampleRate) {
+void PSOLAImpl::Init(double sampleRate) noexcept {
     FState.reset();
     try {
         FState = std::make_unique<PSOLAState>(UsableRate(sampleRate));
@@ -18,7 +18,7 @@ void PSOLAImpl::Init(double sampleRate) {
     }
 }
 
-void PSOLAImpl::SetParameter(PSOLAParam id, float value) {
+void PSOLAImpl::SetParameter(PSOLAParam id, float value) noexcept {
     const auto usable = UsableParameter(value);
     if (!FState || !usable) return;
     TPSOLAShifter& shifter = FState->Shifter;
@@ -33,12 +33,12 @@ void PSOLAImpl::SetParameter(PSOLAParam id, float value) {
     }
 }
 
-void PSOLAImpl::Process(int32_t frames, int32_t channels, const float* in, float* out) {
+void PSOLAImpl::Process(int32_t frames, int32_t channels, const float* in, float* out) noexcept {
     if (!FState) return PassThrough(frames, channels, in, out);
     FState->Path.Process(FState->Shifter, frames, channels, in, out);
 }
 
-void PSOLAImpl::Reset() {
+void PSOLAImpl::Reset() noexcept {
     if (!FState) return;
     FState->Shifter.Reset();
     FState->Path.Reset();

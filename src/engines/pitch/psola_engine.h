@@ -8,12 +8,12 @@
 /// The PSOLA engine as its callers see it.
 class PSOLAImpl final : public PSOLAIntf {
 public:
-    void Destroy() override { delete this; }
-    void Init(double sampleRate) override;
-    void SetParameter(PSOLAParam id, float value) override;
-    void Process(int32_t frames, int32_t channels, const float* in, float* out) override;
-    void Reset() override;
-    int32_t GetLatency() override { return FState ? FState->Shifter.Latency() : 0; }
+    void Destroy() noexcept override { delete this; }
+    void Init(double sampleRate) noexcept override;
+    void SetParameter(PSOLAParam id, float value) noexcept override;
+    void Process(int32_t frames, int32_t channels, const float* in, float* out) noexcept override;
+    void Reset() noexcept override;
+    int32_t GetLatency() noexcept override { return FState ? FState->Shifter.Latency() : 0; }
 
 private:
     struct PSOLAState {

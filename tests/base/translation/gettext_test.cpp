@@ -95,7 +95,7 @@ TEST_F(Translation, WrongCharacterSetTurnsTheDomainOffForGood) {
 
 TEST_F(Translation, HostTranslatorAnswersInPlaceOfTheCatalogue) {
     struct : IHostTranslator {
-        void Translate(const char* msgId, char* buffer, int32_t size) override {
+        void Translate(const char* msgId, char* buffer, int32_t size) noexcept override {
             if (std::strcmp(msgId, "Pitch") == 0) std::strcpy(buffer, "Tonhöhe");
             if (std::strcmp(msgId, "Flood") == 0) std::memset(buffer, 'x', size);
         }

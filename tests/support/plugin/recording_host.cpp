@@ -74,7 +74,7 @@ int TRecordingHost::GetPath(THostPath id, const char*, int, int, char* buffer) n
     return id == THostPath::LanguageFolder;
 }
 
-void TRecordingHost::Translate(const char* msgId, char* buffer, int bufferSize) {
+void TRecordingHost::Translate(const char* msgId, char* buffer, int bufferSize) noexcept {
     const auto found = Translations.find(msgId);
     CopyText(found == Translations.end() ? msgId : found->second.c_str(), buffer, bufferSize);
 }

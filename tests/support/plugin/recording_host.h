@@ -61,7 +61,7 @@ public:
 
 private:
     int GetPath(THostPath id, const char* text, int a, int b, char* buffer) noexcept override;
-    void Translate(const char* msgId, char* buffer, int bufferSize) override;
+    void Translate(const char* msgId, char* buffer, int bufferSize) noexcept override;
 
     std::vector<TReport> FExceptions;
     int FOpenDisplayChanges = 0;
