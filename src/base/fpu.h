@@ -9,5 +9,6 @@ void ResetFpu();
 void SetFpuRoundNearest();
 void SetFpuRoundDown();
 
-/// Masks all SSE exceptions and takes denormal inputs and results as zero.
+/// Masks all SSE exceptions and flushes denormal results to zero; denormal inputs are read as zero too on every
+/// processor that can.
 void ApplyMxcsr();

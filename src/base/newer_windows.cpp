@@ -23,6 +23,8 @@ public:
         POWRPROF_FUNCTIONS(BIND)
         Load(L"SHCore.dll");
         SHCORE_FUNCTIONS(BIND)
+        Load(L"shell32");
+        SHELL32_FUNCTIONS(BIND)
 #undef BIND
     }
 
@@ -42,6 +44,7 @@ private:
     std::vector<HMODULE> FLibraries;
 };
 
+/// True as the transition field has always been given it: with every bit set.
 constexpr BOOL AllOnesIf(bool condition) { return condition ? -1 : 0; }
 
 }  // namespace
@@ -63,7 +66,7 @@ bool EnableBlurBehindEx(HWND window, bool enable, bool transitionOnMaximized, HR
     if (!enableBlur || !IsCompositionEnabled()) return false;
 
     DWM_BLURBEHIND blur{.dwFlags = DWM_BB_ENABLE | DWM_BB_TRANSITIONONMAXIMIZED,
-                        .fEnable = AllOnesIf(enable),
+                        .fEnable = enable ? TRUE : FALSE,
                         .fTransitionOnMaximized = AllOnesIf(transitionOnMaximized)};
     if (reinterpret_cast<UINT_PTR>(region) > 1) {
         blur.dwFlags |= DWM_BB_BLURREGION;

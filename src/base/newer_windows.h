@@ -9,6 +9,7 @@
 #include <dwmapi.h>
 #include <powrprof.h>
 #include <shellscalingapi.h>
+#include <shlobj.h>
 
 #define DWMAPI_FUNCTIONS(X) \
     X(DwmEnableBlurBehindWindow) X(DwmEnableComposition) X(DwmEnableMMCSS) X(DwmExtendFrameIntoClientArea) \
@@ -40,6 +41,7 @@
 #define ADVAPI32_FUNCTIONS(X) X(RegCopyTreeW) X(CheckTokenMembership)
 #define POWRPROF_FUNCTIONS(X) X(PowerGetActiveScheme) X(PowerSetActiveScheme)
 #define SHCORE_FUNCTIONS(X) X(GetDpiForMonitor)
+#define SHELL32_FUNCTIONS(X) X(SHGetKnownFolderPath)
 
 /// One pointer for each function; null where the running Windows lacks it.
 struct TNewerWindows {
@@ -51,6 +53,7 @@ struct TNewerWindows {
     ADVAPI32_FUNCTIONS(DECLARE_POINTER)
     POWRPROF_FUNCTIONS(DECLARE_POINTER)
     SHCORE_FUNCTIONS(DECLARE_POINTER)
+    SHELL32_FUNCTIONS(DECLARE_POINTER)
 #undef DECLARE_POINTER
 };
 // clang-format on

@@ -85,8 +85,13 @@ TEST_F(Compositor, BlurNeedsCompositionAndSendsOnlyARealRegion) {
     IsOn = TRUE;
     EXPECT_TRUE(EnableBlurBehindEx(nullptr, true, false, reinterpret_cast<HRGN>(1)));
     EXPECT_EQ(DWORD{Blur.dwFlags}, 5);
-    EXPECT_TRUE(EnableBlurBehindEx(nullptr, true, false, reinterpret_cast<HRGN>(8)));
+    EXPECT_EQ(Blur.fEnable, TRUE);
+    EXPECT_EQ(Blur.fTransitionOnMaximized, FALSE);
+    EXPECT_TRUE(EnableBlurBehindEx(nullptr, false, true, reinterpret_cast<HRGN>(8)));
     EXPECT_EQ(DWORD{Blur.dwFlags}, 7);
+    EXPECT_EQ(Blur.hRgnBlur, reinterpret_cast<HRGN>(8));
+    EXPECT_EQ(Blur.fEnable, FALSE);
+    EXPECT_EQ(Blur.fTransitionOnMaximized, -1);
 }
 
 TEST_F(Compositor, FrameIntervalFollowsAPlausibleRefresh) {

@@ -14,6 +14,8 @@ TEST(HugeMemoryStream, GrowsByMegabytesAndTrimsToItsOwnSize) {
     EXPECT_EQ(stream.Capacity(), kMegabyte);
     stream.WriteValue<uint8_t>(8);
     EXPECT_EQ(stream.Capacity(), 2 * kMegabyte);
+    stream.SetSize(3000000);
+    EXPECT_EQ(stream.Capacity(), 3 * kMegabyte);
     stream.SetSize(100);
     EXPECT_EQ(stream.Position(), 100);
     EXPECT_EQ(stream.Capacity(), kMegabyte);

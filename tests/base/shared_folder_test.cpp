@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <initializer_list>
+#include <vector>
+
 #include "base/file_tools.h"
 #include "platform/core/exception.h"
 #include "support/scratch_folder.h"
@@ -18,6 +22,47 @@ TEST(SharedFolder, NearestMarkerAboveTheHostWinsAndTheEngineComesLast) {
         root.Write(folder + L"GlyphVault_x64.dll");
         EXPECT_EQ(FindSharedFolder(host, engine), root.Path(folder));
     }
+}
+
+/// Folders at fixed places on the system drive, removed again when this ends.
+class TDriveFolders {
+public:
+    explicit TDriveFolders(std::initializer_list<const wchar_t*> tops) : FTops(tops.begin(), tops.end()) {}
+    TDriveFolders(const TDriveFolders&) = delete;
+    TDriveFolders& operator=(const TDriveFolders&) = delete;
+    ~TDriveFolders() {
+        std::error_code ignored;
+        for (const std::filesystem::path& top : FTops) std::filesystem::remove_all(top, ignored);
+    }
+
+    void Write(const std::wstring& path) const {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        WriteFileBytes(path, {});
+    }
+
+private:
+    std::vector<std::filesystem::path> FTops;
+};
+
+TEST(SharedFolder, HostInAppsFindsTheSharedFolderBesideItBeforeTheDriveAndTheEngine) {
+    if (std::filesystem::exists(L"C:\\Apps") || std::filesystem::exists(L"C:\\Shared")) GTEST_SKIP() << "in use";
+    const TDriveFolders folders{L"C:\\Apps", L"C:\\Shared"};
+    const TScratchFolder engine;
+    engine.Write(L"GlyphVault_x64.dll");
+    folders.Write(L"C:\\Shared\\GlyphVault_x64.dll");
+    folders.Write(L"C:\\Apps\\Host\\host.exe");
+    EXPECT_EQ(FindSharedFolder(L"C:\\Apps\\Host\\", engine.Path()), L"C:\\Shared\\");
+    folders.Write(L"C:\\Apps\\Shared\\GlyphVault_x64.dll");
+    EXPECT_EQ(FindSharedFolder(L"C:\\Apps\\Host\\", engine.Path()), L"C:\\Apps\\Shared\\");
+}
+
+TEST(SharedFolder, LibrarySearchFolderIsTheLoadedLibrarysOwn) {
+    const HMODULE video = LoadSharedDll(L"ffmpeg\\x64\\qnvideo_x64.dll", false);
+    ASSERT_NE(video, nullptr);
+    FreeLibrary(video);
+    wchar_t folder[MAX_PATH];
+    folder[GetDllDirectoryW(MAX_PATH, folder)] = 0;
+    EXPECT_EQ(folder, GetSharedFolder() + L"ffmpeg\\x64\\");
 }
 
 TEST(SharedFolder, CurrentDirectoryIsNeverSearched) {

@@ -20,6 +20,11 @@ TEST(MoFile, FindsEveryTextInEitherByteOrder) {
     }
 }
 
+TEST(MoFile, EmptyCatalogueFindsNothing) {
+    const TMoFile catalogue(TBytes{0xde, 0x12, 0x04, 0x95, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 20, 0, 0, 0}, L"");
+    for (const char* msgId : {"", "Mix"}) EXPECT_FALSE(catalogue.Lookup(msgId));
+}
+
 TEST(MoFile, RefusesEveryTruncationThatLosesText) {
     const TBytes whole = RussianCatalogue();
     for (size_t size = 0; size < whole.size() - 1; ++size) {

@@ -141,6 +141,7 @@ TEST_F(Translation, StringTableIsTranslatedAsItIsLoaded) {
     EXPECT_EQ(LoadResString(&tooHigh), L"ERROR");
     EXPECT_EQ(LoadResString(nullptr), L"");
     EXPECT_EQ(LoadStr(99), L"");
+    EXPECT_EQ(LoadStr(3).size(), 1300);
     EXPECT_EQ(FmtLoadStr(2, {L"X"}), L"Задать X");
 }
 
