@@ -1,6 +1,6 @@
 #include "engines/chorus/chorus_parameters.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 namespace {
 
@@ -72,15 +72,17 @@ void applySpeed(StereoChorus& chorus, Setting v) {
     chorus.setSyncPeriod(double(syncTicks(speed)) / kTicksPerSixteenth / 4);
 }
 
-std::string decimals(float value, int count) { return fmt::format("{:.{}f}", value, count); }
+/// Every text follows the C formatting rules.
+std::string printed(const char* format, auto... values) { return fmt::sprintf(format, values...); }
+
 std::string switchText(Setting v) { return isOn(v) ? "On" : "Off"; }
 std::string waveText(Setting v) { return isOn(v) ? "Sine" : "Triangle"; }
-std::string phaseText(Setting v) { return decimals(v * 360, 1); }
-std::string delayText(Setting v) { return decimals(delaySeconds(v) * 1000, 2); }
-std::string mixText(Setting v) { return fmt::format("{:.0f}% Dry/{:.0f}% Wet", (1 - v) * 100, v * 100); }
-std::string feedbackText(Setting v) { return decimals(v * 100, 1); }
-std::string highPassText(Setting v) { return decimals(highPassHertz(v), 2); }
-std::string gainText(Setting v) { return decimals(gainDecibels(v), 2); }
+std::string phaseText(Setting v) { return printed("%.1f", v * 360); }
+std::string delayText(Setting v) { return printed("%.2f", delaySeconds(v) * 1000); }
+std::string mixText(Setting v) { return printed("%.0f%% Dry/%.0f%% Wet", (1 - v) * 100, v * 100); }
+std::string feedbackText(Setting v) { return printed("%.1f", v * 100); }
+std::string highPassText(Setting v) { return printed("%.2f", highPassHertz(v)); }
+std::string gainText(Setting v) { return printed("%.2f", gainDecibels(v)); }
 
 std::string modeText(Setting v) {
     constexpr const char* kNames[kModeCount] = {"Chorus 1", "Chorus 2", "Custom"};
@@ -89,14 +91,14 @@ std::string modeText(Setting v) {
 }
 
 std::string speedText(Setting v) {
-    if (!isOn(v.All[cpLfoSync])) return decimals(lfoHertz(v), 2);
+    if (!isOn(v.All[cpLfoSync])) return printed("%.2f", lfoHertz(v));
     const int ticks = syncTicks(v);
-    return fmt::format("{}:{}", ticks / kTicksPerSixteenth, ticks % kTicksPerSixteenth);
+    return printed("%i:%i", ticks / kTicksPerSixteenth, ticks % kTicksPerSixteenth);
 }
 
 std::string hissText(Setting v) {
     constexpr float kSilentDecibels = -300;
-    return v != 0 && hissDecibels(v) > kSilentDecibels ? decimals(hissDecibels(v), 2) : "-inf";
+    return v != 0 && hissDecibels(v) > kSilentDecibels ? printed("%.2f", hissDecibels(v)) : "-inf";
 }
 
 enum Scope { kAlways, kCustomOnly };

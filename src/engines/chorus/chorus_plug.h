@@ -18,6 +18,9 @@ public:
     /// Stores any finite value as it is passed, also one outside 0..1.
     void setParameter(int32_t index, float value) override;
     float getParameter(int32_t index) override;
+    /// There is one program, "none", and it cannot be renamed.
+    void setProgram(int32_t) override {}
+    void setProgramName(const char*) override {}
     void getProgramName(char* text) override;
     // At most 15 characters and a zero.
     void getParameterLabel(int32_t index, char* text) override;

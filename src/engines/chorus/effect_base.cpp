@@ -19,8 +19,8 @@ EffectBase::EffectBase(TVstDispatcher host, int32_t uniqueID, int32_t channels, 
     FEffect.flags = effFlagsCanReplacing;
     FEffect.ioRatio = 1;
 
-    FEffect.dispatcher = [](AEffect* effect, int32_t opcode, int32_t index, intptr_t, void* ptr, float opt) {
-        return Owner(effect).dispatch(opcode, index, ptr, opt);
+    FEffect.dispatcher = [](AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) {
+        return Owner(effect).dispatch(opcode, index, value, ptr, opt);
     };
     FEffect.setParameter = [](AEffect* effect, int32_t index, float value) {
         Owner(effect).setParameter(index, value);
@@ -38,9 +38,15 @@ const VstTimeInfo* EffectBase::getTimeInfo(int32_t wanted) {
     return reinterpret_cast<const VstTimeInfo*>(FHost(&FEffect, audioMasterGetTime, 0, wanted, nullptr, 0));
 }
 
-intptr_t EffectBase::dispatch(int32_t opcode, int32_t index, void* ptr, float opt) noexcept try {
+intptr_t EffectBase::dispatch(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) noexcept try {
     switch (opcode) {
         case effClose: delete this; return 1;
+        case effSetProgram:
+            if (value >= 0 && value < FEffect.numPrograms) setProgram(int32_t(value));
+            return 0;
+        case effSetProgramName:
+            if (ptr) setProgramName(static_cast<const char*>(ptr));
+            return 0;
         case effSetSampleRate: setSampleRate(opt); return 0;
         case effGetProgramName:
         case effGetParamLabel:

@@ -18,6 +18,8 @@ public:
     /// Any thread.
     virtual void setParameter(int32_t index, float value) = 0;
     virtual float getParameter(int32_t index) = 0;
+    virtual void setProgram(int32_t program) = 0;
+    virtual void setProgramName(const char* name) = 0;
     virtual void getProgramName(char* text) = 0;
     // These three find an empty text, and may leave it so.
     virtual void getParameterLabel(int32_t index, char* text) = 0;
@@ -31,7 +33,7 @@ protected:
     const VstTimeInfo* getTimeInfo(int32_t wanted);
 
 private:
-    intptr_t dispatch(int32_t opcode, int32_t index, void* ptr, float opt) noexcept;
+    intptr_t dispatch(int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt) noexcept;
     void getText(int32_t opcode, int32_t index, char* text);
 
     const TVstDispatcher FHost;

@@ -23,6 +23,9 @@ TEST(ChorusEffect, DescribesItself) {
               (std::array{0x56737450, 0x5357524C, 1, 0x10, 1, 17, 2, 2, 0}));
     EXPECT_EQ(host.Dispatch(effGetVstVersion), 2400);
     EXPECT_EQ(host.Text(effGetProgramName, 0), "none");
+    host.Dispatch(effSetProgramName, 0, std::string("Mine").data());
+    host.Dispatch(effSetProgram, 0);
+    EXPECT_EQ(host.Text(effGetProgramName, 0), "none");
     EXPECT_EQ(AllTexts(host, effGetParamName),
               "|Mode|Link Chorus1&2|LFO Speed|LFO Wave|LFO L/R Phase|Delay Time 1|Delay Time 2|Wet/Dry Mix|Mono Input|"
               "Wet Polarity|Feedback|Wet HP Freq|Gain|Hiss|Noise Gate|LFO Sync|LFO Start Phase||");

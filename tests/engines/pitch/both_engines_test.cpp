@@ -47,6 +47,40 @@ TYPED_TEST(BothEngines, TheShortestSyncedDelayLeavesNoLateEcho) {
     EXPECT_LT(RmsOf(driver.Run(TSignal(4 * 8000))), 1e-5);
 }
 
+TYPED_TEST(BothEngines, IgnoreParametersThatMeanNothingAndLimitTheDelay) {
+    using TParam = TypeParam::TParam;
+    using TSettings = TypeParam::TSettings;
+    const TSettings echo = {{TParam::Pitch, 7}, {TParam::DelayMode, DelayNoShift}, {TParam::DelayTime, 20}};
+    const auto sound = [&](const TSettings& settings) {
+        TypeParam driver(kRate, echo);
+        for (const auto& [id, value] : settings) driver.Engine.SetParameter(id, value);
+        return driver.Run(Sawtooth(2 * 44100, 220, kRate));
+    };
+    const struct {
+        TSettings Settings, Others;
+        bool Same;
+    } cases[] = {
+        {{{TParam::Tempo, 0}, {TParam::DelaySteps, 1}}, {{TParam::DelaySteps, 1}}, true},
+        {{{TParam::Tempo, -90}, {TParam::DelaySteps, 1}}, {{TParam::DelaySteps, 1}}, true},
+        {{{TParam::Tempo, kInfinity}, {TParam::DelaySteps, 1}}, {{TParam::DelaySteps, 1}}, true},
+        {{{TParam::Tempo, 90}, {TParam::DelaySteps, 1}}, {{TParam::DelaySteps, 1}}, false},
+        {{{TParam::Pitch, kNaN}, {TParam::Feedback, kNaN}, {TParam::DelayMode, kNaN}}, {}, true},
+        {{{TParam::DelayTime, 0}}, {{TParam::DelayTime, 1}}, true},
+        {{{TParam::DelayTime, 0}}, {{TParam::DelayTime, 2}}, false},
+        {{{TParam::DelayTime, 1e9f}}, {{TParam::DelayTime, 4010}}, true},
+    };
+    for (const auto& [settings, others, same] : cases)
+        EXPECT_EQ(sound(settings) == sound(others), same) << settings.size() << " settings, " << others.size();
+}
+
+TEST(BothEngines, TheGranularEngineIgnoresADensityThatIsNotPositive) {
+    using enum GeneralTonewarpParam;
+    const TSignal input = Sawtooth(20000, 220, kRate);
+    const TSignal expected = TGranular(kRate, {{Pitch, 7}, {Density, 4}}).Run(input);
+    for (const float density : {0.0f, -3.0f, kNaN})
+        EXPECT_TRUE(TGranular(kRate, {{Pitch, 7}, {Density, 4}, {Density, density}}).Run(input) == expected) << density;
+}
+
 TYPED_TEST(BothEngines, ResetSilencesTheTailAndKeepsTheSettings) {
     using TParam = TypeParam::TParam;
     TypeParam driver(kRate, {{TParam::Pitch, 7}, {TParam::DelayMode, DelayPostShift}, {TParam::Mix, 0.5f}});
