@@ -94,6 +94,42 @@ TEST(Blits, StayInsideTheClipAndTheSourcesWhereverTheyAreAimed) {
     }
 }
 
+// Each blit reaches two pixels beyond every side of a 2 × 2 source; only the source's own pixels may arrive.
+TEST(Blits, BringOnlyWhatTheirSourcesHold) {
+    using TBlit = void (*)(TDIB & source, TDIB & dest);
+    constexpr static TRect kBeyond{-2, -2, 4, 4};
+    const struct {
+        const char* Name;
+        bool Needs32Bits;
+        TBlit Blit;
+    } cases[] = {
+        {"copy", false, [](TDIB& s, TDIB& d) { s.CopyTo(d, 0, 0, kBeyond); }},
+        {"constant blend", false, [](TDIB& s, TDIB& d) { s.BlendTo(d, 0, 0, kBeyond, 256); }},
+        {"through alpha", true, [](TDIB& s, TDIB& d) { s.AlphaDrawTo(d, 0, 0, kBeyond, 256); }},
+        {"at an opacity", true, [](TDIB& s, TDIB& d) { s.AlphaDrawTo(d, 0, 0, kBeyond, 255); }},
+        {"cross-fade", true, [](TDIB& s, TDIB& d) { s.AlphaDrawTo(d, 0, 0, kBeyond, -256); }},
+        {"composed over a wide first source", false,
+         [](TDIB& s, TDIB& d) {
+             TPixelsDIB wide(6, 6, {kWhite}, s.BitCount());
+             wide.AlphaComposeTo(s, -2, -2, d, 0, 0, wide.GetBounds(), TAlphaOp::Over, 255, 255);
+         }},
+        {"composed from a small first source", false,
+         [](TDIB& s, TDIB& d) {
+             TPixelsDIB wide(6, 6, {kWhite}, s.BitCount());
+             s.AlphaComposeTo(wide, 0, 0, d, 0, 0, kBeyond, TAlphaOp::Over, 255, 255);
+         }},
+    };
+    for (const int depth : {24, 32}) {
+        for (const auto& [name, needs32Bits, blit] : cases) {
+            if (needs32Bits && depth != 32) continue;
+            TPixelsDIB source(2, 2, {kWhite}, depth), dest(6, 6, {kBlack}, depth);
+            blit(source, dest);
+            EXPECT_EQ(InkOf(dest, kBlack & (depth == 32 ? kWhite : 0xFFFFFF)), (TRect{2, 2, 4, 4}))
+                << name << ", " << depth << " bits";
+        }
+    }
+}
+
 TEST(Blits, LeaveLowDepthsAloneWhenTheyCannotServeThem) {
     TPixelsDIB source(9, 9, {kWhite}), dest(9, 9, {kBlack});
     dest.SetBitCount(8);
