@@ -5,7 +5,9 @@
 #include <limits>
 #include <random>
 
+#include "base/color_math.h"
 #include "graphics/dib.h"
+#include "graphics/frames/classic_frame.h"
 #include "test_pixels.h"
 
 namespace {
@@ -61,9 +63,16 @@ struct TShape {
 #name, [](TDIB & dib, TArguments & a) { dib.name(__VA_ARGS__); } \
     }
 
+TColorShades Shades(TArguments& a) {
+    TColorShades shades;
+    InitColorShades(shades, a.Color() & 0xFFFFFF, a.Int(0, 120));
+    return shades;
+}
+
 const TShape kShapes[] = {
     SHAPE(BlendPixel, a.Int(), a.Int(), a.Color(), a.Opacity()),
     SHAPE(FillRectAlpha, a.Rect(), a.Color(), a.Opacity()),
+    SHAPE(FrameRectAlpha, a.Rect(), a.Color(), a.Opacity(), a.Int(0, 9)),
     SHAPE(FrameRectBevel, a.Rect(), a.Color(), a.Color(), a.Opacity(), a.Int(0, 9)),
     SHAPE(FillFramedRect, a.Rect(), a.Color(), a.Color(), a.Opacity(), a.Int(0, 9)),
     SHAPE(FillRectF, {a.Float(), a.Float(), a.Float(), a.Float()}, a.Color(), a.Opacity(), TCoverageCurve(a.Below(6))),
@@ -87,6 +96,16 @@ const TShape kShapes[] = {
     SHAPE(MultiplyRect, a.Rect(), a.Float(0, 3)),
     SHAPE(SetAlphaOpaque, a.Rect()),
     SHAPE(DrawLineAA, a.Float(), a.Float(), a.Float(), a.Float(), a.Below(3), a.Color()),
+    {"DrawClassicBtnFrame",
+     [](TDIB& dib, TArguments& a) {
+         const TColorShades shades = Shades(a);
+         DrawClassicBtnFrame(TBtnFrameStyle(a.Int(0, 15)), dib, a.Rect(), shades, a.Below(2));
+     }},
+    {"DrawQuickBorderDIB",
+     [](TDIB& dib, TArguments& a) {
+         const TColorShades shades = Shades(a);
+         DrawQuickBorderDIB(TQuickBorderStyle(a.Int(0, 20)), dib, a.Rect(), shades);
+     }},
 };
 
 constexpr TPoint kOrigin{3, 2};

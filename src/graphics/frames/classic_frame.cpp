@@ -1,6 +1,8 @@
 #include "graphics/frames/classic_frame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "base/color_math.h"
 #include "base/display_metrics.h"
@@ -16,7 +18,7 @@ constexpr TColor kBlack = 0;
 class TClassicPainter {
 public:
     TClassicPainter(TDIB& dib, const TRect& rect, const TColorShades& shades, bool pressed)
-        : FDib(dib), FClip(dib, rect), FRect(rect), FShades(shades), FPressed(pressed) {}
+        : FDib(dib), FClip(dib, rect), FRect(Tamed(rect)), FShades(shades), FPressed(pressed) {}
 
     void Paint(TBtnFrameStyle style) {
         switch (style) {
@@ -66,10 +68,17 @@ private:
     void GlintTopLeft(TColor color) { Pixel(FRect.Left - 1, FRect.Top - 1, color); }
     void GlintBottomRight(TColor color) { Pixel(FRect.Right, FRect.Bottom, color); }
 
+    /// The rows of the rectangle, counted from its top, that the clip lets through.
+    std::pair<int, int> VisibleRows() const {
+        const TRect clip = FDib.GetClipRect();
+        return {std::max(clip.Top - FRect.Top, 0), std::min(clip.Bottom, FRect.Bottom) - FRect.Top};
+    }
+
     void FillGradient(TColor top, TColor bottom) {
         const int lastRow = std::max(FRect.Height() - 1, 1);
-        for (int row = 0; row < FRect.Height(); ++row)
-            FillRows(FRect.Top + row, FRect.Top + row + 1, ColorBlend(bottom, top, row * 256 / lastRow));
+        const auto [first, end] = VisibleRows();
+        for (int row = first; row < end; ++row)
+            FillRows(FRect.Top + row, FRect.Top + row + 1, ColorBlend(bottom, top, int(int64_t{row} * 256 / lastRow)));
     }
 
     void PaintShadowed3D() {
@@ -162,7 +171,8 @@ private:
     void PaintGlass() {
         const int lastRow = FRect.Height() - 1, pressShade = FPressed ? -6 : 0;
         const TColor base = ColorAdd(FShades.Color, FPressed ? 16 : 0);
-        for (int row = 0; row <= lastRow; ++row) {
+        const auto [first, end] = VisibleRows();
+        for (int row = first; row < end; ++row) {
             const double light = 1 - 0.5 * row / (0.8 * std::max(lastRow, 1));
             const TColor color = ColorAdd(base, -16 - Round((1 - light * light) * 14));
             const bool isRim = row == 0 || row == lastRow, isNextToRim = row == 1 || row == lastRow - 1;
@@ -191,7 +201,8 @@ private:
 
 /// `bevel(rect, topLeft, bottomRight)` draws a one-pixel frame on whatever the surface is.
 template <class TBevel>
-void DrawQuickBorder(TQuickBorderStyle style, const TRect& rect, const TColorShades& shades, TBevel bevel) {
+void DrawQuickBorder(TQuickBorderStyle style, const TRect& area, const TColorShades& shades, TBevel bevel) {
+    const TRect rect = Tamed(area);
     if (rect.IsEmpty()) return;
     const auto glint = [&](int x, int y) {
         const TColor color = ShadeColor(shades, 1.75f);
