@@ -80,6 +80,15 @@ TEST(ChorusSound, ASyncedLfoLocksToTheSongWhenItStartsAndRunsFreeOnceTouched) {
     EXPECT_LT(ErrorAgainst(locked, playing), -60);
     EXPECT_LT(ErrorAgainst(freeRunning, withoutTime), -60);
 
+    // A host that stops answering leaves the LFO at the tempo that it named last.
+    TChorusHost silentHost(48000, synced);
+    silentHost.Time = VstTimeInfo{.tempo = 90};
+    silentHost.Effect->processReplacing(silentHost.Effect, nullptr, nullptr, 0);
+    silentHost.Time.reset();
+    TPlainChorus slower = freeRunning;
+    slower.LfoHertz = float(1.5 / locked.SyncPeriod);
+    EXPECT_LT(ErrorAgainst(slower, silentHost), -60);
+
     const auto afterJump = [&](bool touched, bool restarted, double position) {
         const TSignal noise = WhiteNoise(4000);
         TChorusHost host(48000, synced);
