@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "base/font/quick_font.h"
+#include "numeric/random.h"
 #include "support/pictures.h"
 #include "test_pixels.h"
 
@@ -37,6 +40,31 @@ TEST_F(Text, StaysInsideTheClipAndOnRequestInsideItsRectangle) {
     EXPECT_EQ(InkOf(FDIB), (TRect{30, 30, 60, 50}));
     EXPECT_EQ(FDIB.DrawText(FFont, L"MW", {70, 0, 99, 50}, tfClip | tfExtent, kInk), TRect{});
     EXPECT_EQ(FDIB.GetClipRect(), (TRect{10, 10, 60, 60}));
+}
+
+TEST_F(Text, KeepsToTheClipWhereverItIsAimedAndAtEveryDepth) {
+    TRandom random;
+    const auto coordinate = [&] {
+        constexpr int kExtremes[] = {INT_MIN, INT_MAX, -(1 << 30), 1 << 30, -kUnboundedText, kUnboundedText};
+        return random.Below(6) ? random.Below(160) - 40 : kExtremes[random.Below(6)];
+    };
+    const TTextFlags alignments[] = {tfLeft, tfRight, tfCenter | tfMiddle, tfBottom, tfClip | tfCenter};
+    const TRect clip{20, 15, 95, 60};
+    for (const int depth : {24, 32}) {
+        TPixelsDIB dib(120, 80, {0}, depth);
+        dib.OffsetOrigin(7, 3);
+        dib.SetClipRect(clip.Moved(-7, -3));
+        for (int round = 0; round < 300; ++round) {
+            const TRect rect{coordinate(), coordinate(), coordinate(), coordinate()};
+            const TTextFlags flags = alignments[random.Below(std::size(alignments))];
+            dib.DrawText(FFont, L"\u2588H", rect, flags, kInk);
+            dib.DrawTextVertical(FFont, L"\u2588H", rect, flags, kInk);
+            dib.DrawTextAt(FFont, L"\u2588H", coordinate(), coordinate(), flags.Without(tfClip), kInk);
+        }
+        dib.OffsetOrigin(-7, -3);
+        EXPECT_TRUE(clip.Contains(InkOf(dib))) << depth;
+        EXPECT_FALSE(InkOf(dib).IsEmpty()) << depth;
+    }
 }
 
 TEST_F(Text, IsMeasuredWithoutOpacityAndItsInkIncludesTheFontsOffset) {
