@@ -1,12 +1,12 @@
 #include "base/video_binding.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "base/shared_folder.h"
 
 namespace {
-
-constexpr const char* kLoadBitmapName = "QNVideo_LoadBitmap";
 
 constexpr const char* kEntryNames[] = {
     "QNVideo_createDecoder",
@@ -28,19 +28,26 @@ constexpr const char* kEntryNames[] = {
     "QNVideo_encoderOpenFile",
     "QNVideo_encoderCloseFile",
     "QNVideo_SaveBitmap",
-    kLoadBitmapName,
+    "QNVideo_LoadBitmap",
 };
+constexpr size_t kLoadBitmapEntry = std::size(kEntryNames) - 1;
 
 HMODULE library = nullptr;
+/// One for each name, null where the library lacks it. Only the picture loader is called.
+std::array<void*, std::size(kEntryNames)> entries{};
 
 }  // namespace
 
 int BindVideoLibrary() {
     if (library) return 1;
     library = LoadSharedDll(L"ffmpeg\\x64\\qnvideo_x64.dll", false);
-    return std::ranges::all_of(kEntryNames, [](const char* name) { return FindExport<void*>(library, name); });
+    if (!library) return 0;
+    // Every name is looked up, whatever is missing before it.
+    std::ranges::transform(kEntryNames, entries.begin(),
+                           [](const char* name) { return FindExport<void*>(library, name); });
+    return std::ranges::none_of(entries, [](void* entry) { return entry == nullptr; });
 }
 
 decltype(&QNVideo_LoadBitmap) VideoBitmapLoader() {
-    return FindExport<decltype(&QNVideo_LoadBitmap)>(library, kLoadBitmapName);
+    return reinterpret_cast<decltype(&QNVideo_LoadBitmap)>(entries[kLoadBitmapEntry]);
 }

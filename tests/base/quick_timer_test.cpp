@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "base/newer_windows.h"
 #include "base/shared_timer.h"
 #include "support/anim_clock.h"
@@ -36,15 +39,18 @@ TOwned<TQuickTimer> RunningTimer(bool noOverflow, TNotifyEvent onTimer = {}) {
 }
 
 TEST(QuickTimer, SlowHandlerHearsOfMissedTicksAndNoneQueueUp) {
-    int missed = 0, queued = 0;
+    // A handler of 35 ms on a 10 ms beat: three ticks fall due during each one, and a busy machine may add one.
+    std::vector<int> missed;
+    int queued = 0;
     auto slow = [&](TObject* sender) {
-        missed += static_cast<TQuickTimer*>(sender)->MissedTicks();
+        missed.push_back(static_cast<TQuickTimer*>(sender)->MissedTicks());
         Sleep(35);
         for (MSG msg; TakeTick(msg);) ++queued;
     };
     const auto timer = RunningTimer(true, Bind(slow));
-    for (int ticks = 0; ticks < 200 && missed < 6; ++ticks) ASSERT_TRUE(HandleNextTick());
-    EXPECT_GE(missed, 6);
+    for (int ticks = 0; ticks < 8; ++ticks) ASSERT_TRUE(HandleNextTick());
+    EXPECT_EQ(missed.front(), 0);
+    for (const int count : std::span(missed).subspan(1)) EXPECT_TRUE(count >= 2 && count <= 4) << count;
     EXPECT_EQ(queued, 0);
     EXPECT_EQ(timer->MissedTicks(), 0);
 }

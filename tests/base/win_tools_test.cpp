@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include "base/busy_cursor.h"
 #include "base/settings.h"
+#include "platform/core/text.h"
 #include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/utility_window.h"
 
@@ -50,6 +55,63 @@ TEST(WinTools, QueueHelpersTakeOnlyTheirOwnAndLeaveAQuit) {
     std::vector<UINT> left;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) left.push_back(msg.message);
     EXPECT_EQ(left, (std::vector<UINT>{WM_USER, WM_MOUSEMOVE, WM_QUIT}));
+}
+
+TEST(WinTools, CursorHelpersWorkWhereTheCursorIs) {
+    const auto form = CreateOwned<TCustomForm>();
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    form->SetBounds(40, 30, 100, 60);
+    auto* control = Create<TMouseRecorder>(form.get());
+    control->SetParent(form.get());
+    control->SetBounds(30, 2, 40, 40);
+    form->Show();
+
+    SetCursorPos(75, 40);
+    SendMouseMoveAtCursor(control);
+    EXPECT_EQ(control->Last, std::tuple(WM_MOUSEMOVE, 0, 5, 8));
+    EXPECT_TRUE(ResetCursorPos());
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(std::pair(cursor.x, cursor.y), std::pair(75L, 40L));
+}
+
+TEST(WinTools, RedrawIsSwitchedOnlyOnAShownControl) {
+    const auto form = CreateOwned<TCustomForm>();
+    form->SetBorderStyle(TFormBorderStyle::bsNone);
+    DisableRedraw(form.get());
+    EnableRedraw(form.get(), RDW_INVALIDATE);
+    EXPECT_FALSE(form->HandleAllocated());
+
+    form->Show();
+    DisableRedraw(form.get());
+    // Windows keeps a window that may not draw as if hidden.
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+    EnableRedraw(form.get(), RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+}
+
+TEST(WinTools, DebugMessageShowsOnlyWhenAsked) {
+    std::vector<TMessageBoxRequest> shown;
+    auto answer = [&](const TMessageBoxRequest& request) { return shown.push_back(request), IDOK; };
+    RunMessageBox.Replace(Bind(answer));
+    DebugMessage(L"quiet", false);
+    DebugMessage(L"loud", true);
+    RunMessageBox.Replace({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::tuple(shown[0].Text, shown[0].Caption, shown[0].Flags),
+              std::tuple(L"loud", L"Debug", UINT{MB_ICONINFORMATION}));
+}
+
+TEST(WinTools, NumbersKeepAPointWhateverTheLocale) {
+    ASSERT_NE(setlocale(LC_ALL, "German"), nullptr);
+    char local[16];
+    snprintf(local, sizeof local, "%.1f", 0.5);
+    EXPECT_STREQ(local, "0,5") << "the locale that the numbers are to ignore";
+    EXPECT_EQ(FormatFixed(1234.5, 2), L"1234.50");
+    EXPECT_EQ(ParseFloat(L"0.25"), 0.25);
+    EXPECT_EQ(ParseFloat(L"0,25"), std::nullopt);
+    EXPECT_EQ(ParseFloat(L"1.234,5"), std::nullopt);
+    setlocale(LC_ALL, "C");
 }
 
 TEST(BusyCursor, NestsAndSurvivesAnEndTooMany) {

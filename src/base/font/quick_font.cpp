@@ -196,9 +196,11 @@ TSize TQuickFont::TextExtent(const std::wstring& text, TTextFlags flags) const {
 
 TRectD TQuickFont::UnboundedExtent(const std::wstring& text, TTextFlags flags) const {
     if (!flags.HasAny(tfExtent | tfInkExtent)) flags |= tfExtent;
-    TRectD rect{0, 0, kUnboundedText, kUnboundedText};
-    LayoutText(text, nullptr, rect, flags.Without(kPlacingFlags));
-    return rect;
+    TTextLayout layout{.Rect = {0, 0, kUnboundedText, kUnboundedText},
+                       .Text = text.c_str(),
+                       .Flags = flags.Without(kPlacingFlags) | tfNoDraw};
+    Layout(layout);
+    return layout.Rect;
 }
 
 void TQuickFont::LayoutText(const std::wstring& text, TGlyphPosition* positions, TRectD& rect, TTextFlags flags) const {

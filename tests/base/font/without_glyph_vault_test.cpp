@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/animation/anim_client.h"
 #include "base/animation/thread_bank_job.h"
 #include "base/font/glyph_vault_library.h"
@@ -23,6 +26,21 @@ TEST_F(WithoutGlyphVault, FontsMeasureZero) {
     font.SetItalic(0.5f);
     EXPECT_EQ(font.TextExtent(L"Pitch"), TSize{});
     EXPECT_EQ(font.GetLineSpacing() + font.GetTightLineHeight() + font.GetRowHeight(1) + font.GetSlantOffset(), 0);
+}
+
+TEST_F(WithoutGlyphVault, FontsDrawNothing) {
+    TQuickFont font;
+    std::array<uint32_t, 16 * 16> pixels{};
+    TTextLayout layout{.Bits = pixels.data(),
+                       .Pitch = 16 * 4,
+                       .Width = 16,
+                       .Height = 16,
+                       .Rect = {0, 0, 16, 16},
+                       .Text = L"W",
+                       .Color = 0xFFFFFF,
+                       .Opacity = 256};
+    font.Layout(layout);
+    EXPECT_TRUE(std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel == 0; }));
 }
 
 TEST_F(WithoutGlyphVault, NothingIsAnimatedOrFarmedOut) {
