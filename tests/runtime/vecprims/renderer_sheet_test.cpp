@@ -66,6 +66,35 @@ void DrawBlended(AggRenderer& r, TBlendMode mode) {
     r.DrawEllipse(32, 32, 26, 26);
 }
 
+/// The four arcs between two points, each in a colour of its own.
+void DrawArcChoices(AggRenderer& r) {
+    constexpr TColor kColors[] = {kOrange, kLight, 0xFFE0A060, 0xFF60C0E0};
+    r.SetLineWidth(2.5);
+    for (int choice = 0; choice < 4; ++choice) {
+        r.BeginPath();
+        r.MoveTo(22, 26);
+        r.ArcTo(14, 10, 0.4, choice & 1, choice & 2, 42, 38);
+        r.SetLineColor(kColors[choice]);
+        r.FillPath(TPathPaint::Line);
+    }
+}
+
+/// Bands around a square: outside it, astride its edge and, with a negative width, all the way in.
+void DrawBands(AggRenderer& r) {
+    constexpr struct {
+        double Outer, Width;
+        TColor Color;
+    } kBands[] = {{6, 3, kGrey}, {1.5, 3, kLight}, {-5, -1, kOrange}};
+    for (const auto& band : kBands) {
+        r.BeginPath();
+        AddPolygon(r, {{18, 18}, {46, 18}, {46, 46}, {18, 46}});
+        r.SetLineColor(band.Color);
+        r.SetContour(band.Outer, band.Width);
+        r.SetDrawMode(TLineJoin::Round);
+        r.FillPath(TPathPaint::Line);
+    }
+}
+
 constexpr void (*kCells[])(AggRenderer&) = {
     [](AggRenderer& r) { DrawButton(r, 6, TLineJoin::Round); },
     [](AggRenderer& r) { DrawButton(r, 1, TLineJoin::Miter); },
@@ -101,6 +130,54 @@ constexpr void (*kCells[])(AggRenderer&) = {
     [](AggRenderer& r) { DrawBlended(r, TBlendMode::Screen); },
     [](AggRenderer& r) { DrawBlended(r, TBlendMode::Overlay); },
     [](AggRenderer& r) { DrawBlended(r, TBlendMode::HardLight); },
+    DrawArcChoices,
+    DrawBands,
+    [](AggRenderer& r) {
+        // A disc on a rim that reaches under it, as knobs are drawn.
+        r.Ellipse(32, 32, 26, 26, TPathDirection::Clockwise);
+        r.Ellipse(32, 32, 22 - kUnderlap, 22 - kUnderlap, TPathDirection::CounterClockwise);
+        SetRamp(r, TPaintSlot::Line, kLight, kDark);
+        r.SetLinearGradient(0, 6, 0, 58, TPaintSlot::Line);
+        r.FillPath(TPathPaint::FillAsLine);
+        r.BeginPath();
+        r.Ellipse(32, 32, 22, 22, TPathDirection::Clockwise);
+        SetRamp(r, TPaintSlot::Fill, kGrey, kDark);
+        r.SetRadialGradient(32, 10, 44, 0, 1.5, TPaintSlot::Fill);
+        r.FillPath(TPathPaint::Fill);
+    },
+    [](AggRenderer& r) {
+        // A star on a band with mitred corners: its sharp points are cut off.
+        for (int i = 0; i < 10; ++i) {
+            const TPointF corner = Polar(i * kPi / 5 - kPi / 2, i % 2 ? 8 : 19);
+            i == 0 ? r.MoveTo(corner) : r.LineTo(corner);
+        }
+        r.ClosePath();
+        r.SetLineColor(kGrey);
+        r.SetContour(3, 3);
+        r.SetDrawMode(TLineJoin::Miter);
+        r.FillPath(TPathPaint::LineThenFill);
+    },
+    [](AggRenderer& r) {
+        // A wave of cubic curves and a flat run, with its caps.
+        r.SetLineCap(TLineCap::Round);
+        r.SetLineWidth(3);
+        r.MoveTo(6, 32);
+        r.CurveTo(14, 4, 22, 4, 30, 32);
+        r.CurveTo(38, 60, 46, 60, 50, 32);
+        r.HorLineTo(58);
+        r.FillPath(TPathPaint::Line);
+    },
+    [](AggRenderer& r) {
+        // Outlined shapes drawn at once, one with a hole cut by an ellipse of the other direction.
+        r.SetLineWidth(1.5);
+        r.DrawRectangle(6.5, 6.5, 30.5, 30.5);
+        r.DrawEllipse(44, 20, 14, 9);
+        r.BeginPath();
+        r.Ellipse(24, 46, 16, 12, TPathDirection::Clockwise);
+        r.Ellipse(24, 46, 7, 5, TPathDirection::CounterClockwise);
+        r.FillPath(TPathPaint::FillThenLine);
+        r.DrawArc(48, 48, 12, 12, -kPi / 2, kPi * 1.5);
+    },
 };
 
 void SaveSheet(const TTestCanvas& sheet) {
