@@ -1,10 +1,9 @@
 // Draws sheets to look at into out/, and checks that the picture fonts hold what the controls ask of them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 
+#include "support/plain_picture.h"
 #include "vault.h"
 
 namespace {
@@ -13,11 +12,7 @@ constexpr uint32_t kDarkPanel = 0xFF31373B;
 constexpr uint32_t kLightPanel = 0xFFB9C2C7;
 
 void Save(const TTestImage& sheet, const std::string& name) {
-    std::filesystem::create_directories("out");
-    std::ofstream file("out/" + name + ".ppm", std::ios::binary);
-    file << "P6\n" << sheet.Width << ' ' << sheet.Height << "\n255\n";
-    for (const uint32_t pixel : sheet.Pixels) file << char(pixel >> 16) << char(pixel >> 8) << char(pixel);
-    EXPECT_TRUE(file.good());
+    EXPECT_TRUE(SavePlainPicture(name, sheet.Width, sheet.Height, sheet.Pixels));
 }
 
 TRectD At(double x, double y) { return TRectD::FromSize(x, y, 1000, 1000); }

@@ -1,12 +1,11 @@
-// Draws what the controls ask of the renderer, at the sizes they ask it, into out/renderer_sheet.ppm.
+// Draws what the controls ask of the renderer, at the sizes they ask it, into out/renderer_sheet.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 
 #include "canvas.h"
+#include "support/plain_picture.h"
 
 namespace {
 
@@ -180,13 +179,6 @@ constexpr void (*kCells[])(AggRenderer&) = {
     },
 };
 
-void SaveSheet(const TTestCanvas& sheet) {
-    std::filesystem::create_directories("out");
-    std::ofstream file("out/renderer_sheet.ppm", std::ios::binary);
-    file << "P6 " << sheet.Width << ' ' << sheet.Height << " 255\n";
-    for (const uint32_t pixel : sheet.Pixels) file << char(pixel >> 16) << char(pixel >> 8) << char(pixel);
-}
-
 TEST(RendererSheet, ShapesLookTheSameWhereverTheOriginIs) {
     TTestCanvas sheet(kColumns * kCell, int(std::size(kCells)) / kColumns * kCell);
     for (int cell = 0; cell < int(std::size(kCells)); ++cell) {
@@ -209,7 +201,7 @@ TEST(RendererSheet, ShapesLookTheSameWhereverTheOriginIs) {
         EXPECT_EQ(differing, 0) << cell;
         EXPECT_LT(std::ranges::count(plain.Pixels, kBackground), kCell * kCell * 9 / 10) << cell;
     }
-    SaveSheet(sheet);
+    EXPECT_TRUE(SavePlainPicture("renderer_sheet", sheet.Width, sheet.Height, sheet.Pixels));
 }
 
 }  // namespace
