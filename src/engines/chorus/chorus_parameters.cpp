@@ -72,17 +72,15 @@ void applySpeed(StereoChorus& chorus, Setting v) {
     chorus.setSyncPeriod(double(syncTicks(speed)) / kTicksPerSixteenth / 4);
 }
 
-/// Every text follows the C formatting rules.
-std::string printed(const char* format, auto... values) { return fmt::sprintf(format, values...); }
-
+// Texts follow the C formatting rules, the same on every platform.
 std::string switchText(Setting v) { return isOn(v) ? "On" : "Off"; }
 std::string waveText(Setting v) { return isOn(v) ? "Sine" : "Triangle"; }
-std::string phaseText(Setting v) { return printed("%.1f", v * 360); }
-std::string delayText(Setting v) { return printed("%.2f", delaySeconds(v) * 1000); }
-std::string mixText(Setting v) { return printed("%.0f%% Dry/%.0f%% Wet", (1 - v) * 100, v * 100); }
-std::string feedbackText(Setting v) { return printed("%.1f", v * 100); }
-std::string highPassText(Setting v) { return printed("%.2f", highPassHertz(v)); }
-std::string gainText(Setting v) { return printed("%.2f", gainDecibels(v)); }
+std::string phaseText(Setting v) { return fmt::sprintf("%.1f", v * 360); }
+std::string delayText(Setting v) { return fmt::sprintf("%.2f", delaySeconds(v) * 1000); }
+std::string mixText(Setting v) { return fmt::sprintf("%.0f%% Dry/%.0f%% Wet", (1 - v) * 100, v * 100); }
+std::string feedbackText(Setting v) { return fmt::sprintf("%.1f", v * 100); }
+std::string highPassText(Setting v) { return fmt::sprintf("%.2f", highPassHertz(v)); }
+std::string gainText(Setting v) { return fmt::sprintf("%.2f", gainDecibels(v)); }
 
 std::string modeText(Setting v) {
     constexpr const char* kNames[kModeCount] = {"Chorus 1", "Chorus 2", "Custom"};
@@ -91,14 +89,14 @@ std::string modeText(Setting v) {
 }
 
 std::string speedText(Setting v) {
-    if (!isOn(v.All[cpLfoSync])) return printed("%.2f", lfoHertz(v));
+    if (!isOn(v.All[cpLfoSync])) return fmt::sprintf("%.2f", lfoHertz(v));
     const int ticks = syncTicks(v);
-    return printed("%i:%i", ticks / kTicksPerSixteenth, ticks % kTicksPerSixteenth);
+    return fmt::sprintf("%i:%i", ticks / kTicksPerSixteenth, ticks % kTicksPerSixteenth);
 }
 
 std::string hissText(Setting v) {
     constexpr float kSilentDecibels = -300;
-    return v != 0 && hissDecibels(v) > kSilentDecibels ? printed("%.2f", hissDecibels(v)) : "-inf";
+    return v != 0 && hissDecibels(v) > kSilentDecibels ? fmt::sprintf("%.2f", hissDecibels(v)) : "-inf";
 }
 
 enum Scope { kAlways, kCustomOnly };
