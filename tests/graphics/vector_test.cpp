@@ -2,12 +2,56 @@
 
 #include <numbers>
 #include <utility>
+#include <vector>
 
+#include "base/display_metrics.h"
 #include "base/renderer_binding.h"
 #include "graphics/frames/corners.h"
+#include "graphics/null_renderer.h"
 #include "test_pixels.h"
 
 namespace {
+
+/// One step of a path: 'M'ove, 'L'ine, 'C'urve or 'Z' to close, with its end point.
+struct TPathStep {
+    char Kind;
+    double X = 0, Y = 0;
+
+    bool operator==(const TPathStep&) const = default;
+};
+
+/// Stands in for the library's renderer and remembers what a bitmap asks of it.
+class TRecordingRenderer : public TNullRenderer {
+public:
+    /// Makes this the renderer of every bitmap that asks for one while the scope lasts.
+    class TScope {
+    public:
+        TScope() : FFactory(std::exchange(AggCreateInstance, [] { return static_cast<AggRenderer*>(&Last()); })) {
+            Last() = {};
+        }
+        ~TScope() { AggCreateInstance = FFactory; }
+        TScope(const TScope&) = delete;
+        TScope& operator=(const TScope&) = delete;
+
+    private:
+        TAggCreateInstance FFactory;
+    };
+
+    static TRecordingRenderer& Last() {
+        static TRecordingRenderer renderer;
+        return renderer;
+    }
+
+    void SetResolutionScale(double factor) noexcept override { ResolutionScale = factor; }
+    void BeginPath() noexcept override { Path.clear(); }
+    void MoveTo(double x, double y) noexcept override { Path.push_back({'M', x, y}); }
+    void LineTo(double x, double y) noexcept override { Path.push_back({'L', x, y}); }
+    void CurveTo(double, double, double, double, double x, double y) noexcept override { Path.push_back({'C', x, y}); }
+    void ClosePath() noexcept override { Path.push_back({'Z'}); }
+
+    double ResolutionScale = 0;  ///< 0 until set
+    std::vector<TPathStep> Path;
+};
 
 constexpr TColor kRedValue = 0xFF0000FF, kGreenValue = 0xFF00FF00, kBlueValue = 0xFFFF0000;
 
@@ -48,6 +92,18 @@ TEST(VectorRenderer, DrawsNothingWithoutTheLibrary) {
     EXPECT_TRUE(InkOf(dib).IsEmpty());
 }
 
+TEST(VectorRenderer, FollowsCurvesLessFinelyOnlyOnDenseScreens) {
+    const TRecordingRenderer::TScope recording;
+    const int ppi = MainMetrics().PPI(), truePPI = MainMetrics().TruePPI();
+    for (const auto& [screenPPI, scale] : {std::pair{96, 0.0}, {144, 0.0}, {192, 1.5}, {288, 1.0}}) {
+        MainMetrics().SetPPI(screenPPI, screenPPI);
+        TRecordingRenderer::Last().ResolutionScale = 0;
+        TPixelsDIB(2, 2, {0}).GetVectorRenderer();
+        EXPECT_EQ(TRecordingRenderer::Last().ResolutionScale, scale) << screenPPI;
+    }
+    MainMetrics().SetPPI(ppi, truePPI);
+}
+
 TEST(VectorRenderer, ADiscTakesTheFillPaintAndItsRimTheLinePaint) {
     TPixelsDIB dib(40, 40, {0});
     AggRenderer& renderer = dib.GetVectorRenderer();
@@ -82,6 +138,27 @@ TEST(Gradients, ReachTheirColoursAtTheRightEntries) {
     EXPECT_EQ(levels(0), (std::array{56, 72, 88, 128}));
     EXPECT_EQ(levels(100), levels(0));
     EXPECT_EQ(levels(255), (std::array{16, 32, 48, 128}));
+}
+
+TEST(CornerPath, LeavesOutSegmentsOfNoLength) {
+    const TRecordingRenderer::TScope recording;
+    const std::vector<TPathStep>& path = TRecordingRenderer::Last().Path;
+    TPixelsDIB dib(2, 2, {0});
+
+    TBtnCornerShapes square{.Rect = {0, 0, 100, 60}, .Curve = {1, 1, 1, 1}};
+    dib.AddCornerShapePath(square);
+    EXPECT_EQ(path, (std::vector<TPathStep>{{'M', 0, 0}, {'L', 100, 0}, {'L', 100, 60}, {'L', 0, 60}, {'Z'}}));
+
+    // The two left corners meet halfway down, so there is no left edge, and the last curve ends where the path began.
+    TBtnCornerShapes rounded = square;
+    for (const int corner : {0, 3}) {
+        rounded.Kind[corner] = ckArc;
+        rounded.RadiusX[corner] = rounded.RadiusY[corner] = 30;
+    }
+    dib.AddCornerShapePath(rounded);
+    EXPECT_EQ(path,
+              (std::vector<TPathStep>{
+                  {'M', 0, 30}, {'C', 30, 0}, {'L', 100, 0}, {'L', 100, 60}, {'L', 30, 60}, {'C', 0, 30}, {'Z'}}));
 }
 
 TEST(CornerPath, EnclosesTheAreaOfItsCornersInEveryPlace) {
