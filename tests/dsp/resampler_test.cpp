@@ -53,6 +53,22 @@ TEST_F(Resampler, EveryKernelFollowsAToneInEveryLayoutAndDirection) {
     }
 }
 
+// Six points would pin down a polynomial of degree five; the kernel spends one degree on a smooth join.
+TEST_F(Resampler, TheHermiteKernelIsExactOnPolynomialsOfDegreeFour) {
+    const auto quartic = [](double frame) {
+        const double t = (frame - 50) / 10;
+        return (((0.004 * t - 0.04) * t + 0.2) * t - 0.3) * t + 0.5;
+    };
+    const auto sample = MakeSample(kMonoFloat, SignalOf(100, quartic));
+    const TSignal expected = SignalOf(100, [&](double i) { return quartic(10 + 0.37 * i); });
+    const auto error = [&](int quality) {
+        Start(*sample, quality, 0.37, 10);
+        return Deviation(Render(100), expected);
+    };
+    EXPECT_LT(error(3), 1e-6);
+    EXPECT_GT(error(1), 1e-3);
+}
+
 TEST_F(Resampler, TheQualityAndTheSpeedDecideTheLength) {
     Player.SetSource(*Steps);
     EXPECT_EQ(Player.Points(), 12);
