@@ -1,3 +1,6 @@
+#include <array>
+#include <bit>
+
 #include "dsp/samples.h"
 
 namespace {
@@ -106,6 +109,9 @@ TEST(WAVSample, AMappedSampleReadsLikeOneInMemory) {
     float mixed = 0;
     EXPECT_TRUE(mapped.ReadFrames(view, &mixed, 149999, 200000, 1, TSampleFormat::Float32));
     EXPECT_EQ(mixed, (input[299998] + input[299999]) / 2);
+    const TSampleBlock mono = mapped.ReadFrames(view, 149999, 200000, 1, TSampleFormat::Float32);
+    ASSERT_EQ(mono.size(), sizeof mixed);
+    EXPECT_EQ(std::bit_cast<float>(std::array{mono[0], mono[1], mono[2], mono[3]}), mixed);
 
     EXPECT_FALSE(mapped.IsMemoryResident());
     EXPECT_TRUE(mapped.LoadIntoMemory());
@@ -114,6 +120,7 @@ TEST(WAVSample, AMappedSampleReadsLikeOneInMemory) {
 
     TMappedCopy truncated(*inMemory, 100000);
     EXPECT_EQ(truncated.MapFrames(view, 240000, 240000), nullptr);
+    EXPECT_TRUE(truncated.ReadFrames(view, 240000, 240000, 1, TSampleFormat::Int16).empty());
     EXPECT_FALSE(truncated.LoadIntoMemory());
     EXPECT_TRUE(truncated.IsEmpty());
 }

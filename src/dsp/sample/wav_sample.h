@@ -128,6 +128,8 @@ public:
     /// Converts the clamped range into `destination`. False, with nothing written, when it cannot be mapped.
     bool ReadFrames(TWAVDataView& view, void* destination, int64_t first, int64_t last, int channels,
                     TSampleFormat format) const;
+    /// The same into a block of its own, which is empty when the range cannot be mapped.
+    TSampleBlock ReadFrames(TWAVDataView& view, int64_t first, int64_t last, int channels, TSampleFormat format) const;
     /// Points into the sample if the range lies inside it; otherwise into `copy`, which is then not empty.
     const std::byte* GetFramesCopy(int64_t first, int64_t last, TSampleBlock& copy) const;
     /// Splits the range into one block for each channel, in the sample's own format.

@@ -1,5 +1,6 @@
 // Converting a sample to another rate.
 #include <algorithm>
+#include <utility>
 
 #include "base/progress.h"
 #include "dsp/interpolation_quality.h"
@@ -30,8 +31,9 @@ bool MakeLowPassedCopy(const TWAVSample& sample, double share, TWAVSample& copy)
     int64_t first = 0, last = sample.Length() - 1;
     TWAVDataView view;
     copy.SetFormat(sample.Channels(), TSampleFormat::Float32);
-    copy.Allocate(sample.Length());
-    if (!sample.ReadFrames(view, copy.FramePtr(0), first, last, copy.Channels(), copy.Format())) return false;
+    TSampleBlock frames = sample.ReadFrames(view, first, last, copy.Channels(), copy.Format());
+    if (frames.empty()) return false;
+    copy.AttachData(std::move(frames), sample.Length());
 
     TWAVSample response;
     FillLowPassResponse(response, sample.SampleRate(), share);

@@ -52,6 +52,14 @@ bool TWAVSample::ReadFrames(TWAVDataView& view, void* destination, int64_t first
     return frames;
 }
 
+TSampleBlock TWAVSample::ReadFrames(TWAVDataView& view, int64_t first, int64_t last, int channels,
+                                    TSampleFormat format) const {
+    ClampRange(first, last);
+    TSampleBlock frames(std::max<int64_t>(last - first + 1, 0) * TFrameLayout{channels, format}.BytesPerFrame());
+    if (!ReadFrames(view, frames.data(), first, last, channels, format)) frames.clear();
+    return frames;
+}
+
 const std::byte* TWAVSample::GetFramesCopy(int64_t first, int64_t last, TSampleBlock& copy) const {
     copy.clear();
     if (first >= 0 && last < FLength) return MapFrames(FView, first, last);
