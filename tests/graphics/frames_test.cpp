@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "base/color_math.h"
 #include "base/display_metrics.h"
 #include "graphics/dib.h"
 #include "graphics/frames/arrow_glyph.h"
 #include "graphics/frames/classic_frame.h"
+#include "recording_renderer.h"
 #include "shape_probe.h"
 
 namespace {
@@ -250,6 +252,23 @@ TEST(ArrowGlyph, PointsAlongItsAngleInItsColour) {
         EXPECT_EQ(at(chevron, -2, 0), 0u);
         EXPECT_GT(PixelRed(at(chevron, 2, 0)), 200);
     }
+}
+
+TEST(ArrowGlyph, SnapsToPixelsUnlessToldNot) {
+    const TRecordingRenderer::TScope recording;
+    TRecordingRenderer& renderer = TRecordingRenderer::Last();
+    TPixelsDIB dib(2, 2, {0});
+    // Size 9 makes a half size of 5: the tip lies 5 below the back, whose middle is X + 0.5.
+    DrawArrowGlyph(dib, 10, 20, 9, 1, 0, kArrowDown, 0x80FF2010);
+    EXPECT_EQ(renderer.Path,
+              (std::vector<TPathStep>{{'M', 5.5, 18}, {'C', 10.5, 23}, {'C', 15.5, 18}, {'L', 5.5, 18}, {'Z'}}));
+    EXPECT_EQ(renderer.FillColor, 0x801020FFu);
+
+    renderer.FillColor = 0;
+    DrawArrowGlyph(dib, 10, 20, 9, 1, 0.5f, kArrowDown, 0x80FF2010, agUnsnapped | agKeepPaint);
+    EXPECT_EQ(renderer.Path,
+              (std::vector<TPathStep>{{'M', 6, 18.25}, {'C', 10.5, 22.75}, {'C', 15, 18.25}, {'Q', 6, 18.25}, {'Z'}}));
+    EXPECT_EQ(renderer.FillColor, 0u);
 }
 
 }  // namespace

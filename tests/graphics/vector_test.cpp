@@ -2,56 +2,14 @@
 
 #include <numbers>
 #include <utility>
-#include <vector>
 
 #include "base/display_metrics.h"
 #include "base/renderer_binding.h"
 #include "graphics/frames/corners.h"
-#include "graphics/null_renderer.h"
+#include "recording_renderer.h"
 #include "test_pixels.h"
 
 namespace {
-
-/// One step of a path: 'M'ove, 'L'ine, 'C'urve or 'Z' to close, with its end point.
-struct TPathStep {
-    char Kind;
-    double X = 0, Y = 0;
-
-    bool operator==(const TPathStep&) const = default;
-};
-
-/// Stands in for the library's renderer and remembers what a bitmap asks of it.
-class TRecordingRenderer : public TNullRenderer {
-public:
-    /// Makes this the renderer of every bitmap that asks for one while the scope lasts.
-    class TScope {
-    public:
-        TScope() : FFactory(std::exchange(AggCreateInstance, [] { return static_cast<AggRenderer*>(&Last()); })) {
-            Last() = {};
-        }
-        ~TScope() { AggCreateInstance = FFactory; }
-        TScope(const TScope&) = delete;
-        TScope& operator=(const TScope&) = delete;
-
-    private:
-        TAggCreateInstance FFactory;
-    };
-
-    static TRecordingRenderer& Last() {
-        static TRecordingRenderer renderer;
-        return renderer;
-    }
-
-    void SetResolutionScale(double factor) noexcept override { ResolutionScale = factor; }
-    void BeginPath() noexcept override { Path.clear(); }
-    void MoveTo(double x, double y) noexcept override { Path.push_back({'M', x, y}); }
-    void LineTo(double x, double y) noexcept override { Path.push_back({'L', x, y}); }
-    void CurveTo(double, double, double, double, double x, double y) noexcept override { Path.push_back({'C', x, y}); }
-    void ClosePath() noexcept override { Path.push_back({'Z'}); }
-
-    double ResolutionScale = 0;  ///< 0 until set
-    std::vector<TPathStep> Path;
-};
 
 constexpr TColor kRedValue = 0xFF0000FF, kGreenValue = 0xFF00FF00, kBlueValue = 0xFFFF0000;
 
