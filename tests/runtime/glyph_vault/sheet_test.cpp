@@ -62,9 +62,13 @@ TEST(Sheets, Glyphs) {
     for (wchar_t icon = 0xF400; icon <= 0xF400 + 129; ++icon) characters += icon;
     const TTestFont small(PictureParams(16), kGlyphFont), large(PictureParams(40), kGlyphFont), label({.Height = 9});
     ExpectDistinctPictures(small, characters);
-    ExpectDistinctPictures(small, L"\xF027\xF05B");  // the magnet and the magnifier are among the icons too
+    const std::wstring alsoIcons = L"\xF027\xF05B";  // the magnet and the magnifier are among the icons too
+    ExpectDistinctPictures(small, alsoIcons);
+    // The sheet shows every glyph of the font, also the narrow ones that text borrows.
+    characters += alsoIcons + L"\x2605\x22EF\xE5A0";
 
-    TTestImage sheet(16 * 66, 10 * 48, kDarkPanel);
+    // Room below the last row for what hangs under the baseline.
+    TTestImage sheet(16 * 66, int(characters.size() + 15) / 16 * 48 + 16, kDarkPanel);
     for (size_t i = 0; i < characters.size(); ++i) {
         const wchar_t ch = characters[i];
         const TRectD cell = At(i % 16 * 66 + 2, i / 16 * 48 + 4);
