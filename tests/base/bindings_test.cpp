@@ -66,16 +66,21 @@ protected:
         Windows.DwmGetCompositionTimingInfo = [](HWND, DWM_TIMING_INFO* timing) {
             timing->rateRefresh = {Hertz * 1000, 1000};
             timing->qpcRefreshPeriod = PerfFrequency() / Hertz;
-            timing->qpcVBlank = PerfTime(static_cast<int>(PerfFrequency()));
+            const double ahead = VBlankAheadMs * PerfFrequency() / 1000;
+            timing->qpcVBlank = PerfTime(static_cast<int>(PerfFrequency())) + static_cast<int64_t>(ahead);
             return S_OK;
         };
     }
-    ~Compositor() override { Windows = Real; }
+    ~Compositor() override {
+        Windows = Real;
+        VBlankAheadMs = 0;
+    }
 
     TNewerWindows& Windows = NewerWindows();
     const TNewerWindows Real = Windows;
     static inline BOOL IsOn;
     static inline UINT Hertz;
+    static inline double VBlankAheadMs = 0;
     static inline DWM_BLURBEHIND Blur;
 };
 
@@ -109,6 +114,20 @@ TEST_F(Compositor, FrameIntervalFollowsAPlausibleRefresh) {
     EXPECT_EQ(GetDwmTimingInfo(nullptr, nullptr), E_NOTIMPL);
     EXPECT_LT(GetAnimFrameInterval(0), 0);
     EXPECT_EQ(DelayToRefresh(20), 20);
+}
+
+TEST_F(Compositor, TicksAreAimedJustPastTheRefreshNearestToAnInterval) {
+    // Milliseconds to the refresh nearest to 16 ms ahead, plus 2; never more than one and a half intervals.
+    const struct {
+        UINT Hertz;
+        double VBlankAhead;
+        int Delay;
+    } cases[] = {{60, 0.5, 19}, {60, 3.5, 22}, {60, 12.5, 14}, {30, 10.5, 12}, {30, 30.5, 24}};
+    for (const auto& row : cases) {
+        Hertz = row.Hertz;
+        VBlankAheadMs = row.VBlankAhead;
+        EXPECT_EQ(DelayToRefresh(16), row.Delay) << row.Hertz << " Hz, " << row.VBlankAhead << " ms";
+    }
 }
 
 }  // namespace
