@@ -8,6 +8,9 @@
 
 include(GoogleTest)
 
+# The seconds after which a hung test is stopped and counted as failed.
+set(TEST_TIMEOUT 180)
+
 # Laid out like a release, with the test programs at its top, where a host would be.
 set(STAGE ${PROJECT_BINARY_DIR}/stage)
 
@@ -170,7 +173,7 @@ function(add_tests name)
     endif()
     list(APPEND arg_LINKS test_support)
     add_staged_executable(${name} checked "${sources}")
-    set(properties TIMEOUT 180)
+    set(properties TIMEOUT ${TEST_TIMEOUT})
     if(WIN32 AND arg_DESKTOP)
         list(APPEND properties RESOURCE_LOCK desktop)
     endif()
