@@ -66,7 +66,8 @@ public:
     virtual void SetClipBox(int x1, int y1, int x2, int y2) noexcept = 0;
     /// How finely curves are followed: 2 at first, and dense screens can do with less.
     virtual void SetResolutionScale(double factor) noexcept = 0;
-    virtual void SetBlendMode(TBlendMode mode) noexcept = 0;
+    /// How paint is laid over what is there: the blend mode.
+    virtual void SetRenderOption(TBlendMode mode) noexcept = 0;
 
     // Paints
 

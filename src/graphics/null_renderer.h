@@ -9,7 +9,7 @@ public:
     void AttachBuffer(void*, int, int, int) noexcept override {}
     void SetClipBox(int, int, int, int) noexcept override {}
     void SetResolutionScale(double) noexcept override {}
-    void SetBlendMode(TBlendMode) noexcept override {}
+    void SetRenderOption(TBlendMode) noexcept override {}
     void SetFillColor(TColor) noexcept override {}
     void SetLineColor(TColor) noexcept override {}
     void NoFill() noexcept override {}

@@ -100,9 +100,9 @@ void TCustomVectorPanel::PaintCaptionBand(TDIB& dib) const {
     dib.SetClipRect(formerClip);
 
     const bool isTranslucent = FCaptionColor >> 24 < 255;
-    renderer.SetBlendMode(isTranslucent ? TBlendMode::Replace : TBlendMode::Normal);
+    renderer.SetRenderOption(isTranslucent ? TBlendMode::Replace : TBlendMode::Normal);
     renderer.FillPath(TPathPaint::Fill);
-    renderer.SetBlendMode(TBlendMode::Normal);
+    renderer.SetRenderOption(TBlendMode::Normal);
 }
 
 void TCustomVectorPanel::PaintCaptionText(TDIB& dib) const {

@@ -78,8 +78,8 @@ struct TWheelScene {
     void CloseAndFill() const;
 
     void Blended(TBlendMode mode, auto paint) const {
-        Renderer.SetBlendMode(mode);
+        Renderer.SetRenderOption(mode);
         paint();
-        Renderer.SetBlendMode(TBlendMode::Normal);
+        Renderer.SetRenderOption(TBlendMode::Normal);
     }
 };

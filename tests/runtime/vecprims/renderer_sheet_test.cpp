@@ -59,7 +59,7 @@ void DrawBlended(AggRenderer& r, TBlendMode mode) {
     SetRamp(r, TPaintSlot::Fill, kDark, kLight);
     r.SetLinearGradient(4, 0, 60, 0, TPaintSlot::Fill);
     r.DrawRoundedRect(4, 4, 60, 60, 6);
-    r.SetBlendMode(mode);
+    r.SetRenderOption(mode);
     SetRamp(r, TPaintSlot::Fill, kOrange, kOrange & 0xFFFFFF);
     r.SetRadialGradient(32, 32, 14, -0.5, 2, TPaintSlot::Fill);
     r.DrawEllipse(32, 32, 26, 26);

@@ -165,7 +165,7 @@ TEST(Renderer, BlendModesGiveTheirTextbookValues) {
     for (const auto& blend : cases) {
         TTestCanvas canvas(7, 1, blend.Under);
         canvas->NoLine();
-        canvas->SetBlendMode(blend.Mode);
+        canvas->SetRenderOption(blend.Mode);
         canvas->SetFillColor(blend.Paint);
         canvas->DrawRectangle(0, 0, 7, 1);
         EXPECT_EQ(canvas.Pixels, std::vector(7, blend.Expected))

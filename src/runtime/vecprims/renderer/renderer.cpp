@@ -29,7 +29,7 @@ public:
         FResolution = factor;
         UpdateTolerance();
     }
-    void SetBlendMode(TBlendMode mode) noexcept override { FSurface.SetBlendMode(mode); }
+    void SetRenderOption(TBlendMode mode) noexcept override { FSurface.SetRenderOption(mode); }
 
     void SetFillColor(TColor color) noexcept override { SetSolid(FFillPaint, color); }
     void SetLineColor(TColor color) noexcept override { SetSolid(FLinePaint, color); }

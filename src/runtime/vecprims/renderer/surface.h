@@ -13,7 +13,7 @@ class TSurface {
 public:
     void Attach(void* bits, TSize size, int pitch);
     void SetClip(const TRect& clip) { FClip = clip.Intersect(FBounds); }
-    void SetBlendMode(TBlendMode mode) { FBlendMode = mode; }
+    void SetRenderOption(TBlendMode mode) { FBlendMode = mode; }
 
     /// Paints the interior of the path; both go through the transform.
     void Fill(const TPath& path, const TPaint& paint, const TAffine& transform);
