@@ -123,6 +123,11 @@ TEST(WAVSample, AMappedSampleReadsLikeOneInMemory) {
     EXPECT_TRUE(truncated.ReadFrames(view, 240000, 240000, 1, TSampleFormat::Int16).empty());
     EXPECT_FALSE(truncated.LoadIntoMemory());
     EXPECT_TRUE(truncated.IsEmpty());
+
+    // A length that no memory could hold is refused before any is asked for.
+    TMappedCopy absurd(*inMemory, int64_t{1} << 58);
+    EXPECT_FALSE(absurd.LoadIntoMemory());
+    EXPECT_TRUE(absurd.IsEmpty());
 }
 
 TEST(WAVSample, ValidationDropsSortsAndResolvesRegions) {

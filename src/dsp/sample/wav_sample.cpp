@@ -113,6 +113,12 @@ void TWAVSample::CloseMapping() {
 
 bool TWAVSample::LoadIntoMemory() {
     if (IsMemoryResident()) return true;
+    // A length that the file does not hold fails here, before memory is asked for all of it.
+    TWAVDataView view;
+    if (!IsEmpty() && !MapFrames(view, FLength - 1, FLength - 1)) {
+        FreeData();
+        return false;
+    }
     TSampleBlock block;
     block.reserve(DataSize());
     const bool complete = ForEachPiece(0, FLength - 1, [&](const std::byte* frames, int64_t, int count) {
