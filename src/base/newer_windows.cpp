@@ -1,58 +1,55 @@
 #include "base/newer_windows.h"
 
-#include <vector>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-/// The table, and the system libraries that stay loaded for its sake.
-class TBindings {
-public:
-    TBindings() {
-#define BIND(name) Table.name = FindExport<decltype(Table.name)>(FLibraries.back(), #name);
-        Load(L"dwmapi");
-        DWMAPI_FUNCTIONS(BIND)
-        Load(L"user32");
-        USER32_FUNCTIONS(BIND)
-        Load(L"avrt");
-        AVRT_FUNCTIONS(BIND)
-        Load(L"kernel32");
-        KERNEL32_FUNCTIONS(BIND)
-        Load(L"advapi32");
-        ADVAPI32_FUNCTIONS(BIND)
-        Load(L"PowrProf.dll");
-        POWRPROF_FUNCTIONS(BIND)
-        Load(L"SHCore.dll");
-        SHCORE_FUNCTIONS(BIND)
-        Load(L"shell32");
-        SHELL32_FUNCTIONS(BIND)
-#undef BIND
-    }
+constinit TNewerWindows table;
 
-    ~TBindings() {
-        for (const HMODULE library : FLibraries) {
-            if (library) FreeLibrary(library);
-        }
-    }
+/// The libraries that were loaded for the table; those that every process has are only looked up.
+constinit HMODULE ownLibraries[5] = {};
 
-    TNewerWindows Table;
-
-private:
-    void Load(const wchar_t* name) {
-        FLibraries.push_back(LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-    }
-
-    std::vector<HMODULE> FLibraries;
-};
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    HMODULE* slot = std::ranges::find(ownLibraries, nullptr);
+    return *slot = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
 
 /// True as the transition field has always been given it: with every bit set.
 constexpr BOOL AllOnesIf(bool condition) { return condition ? -1 : 0; }
 
 }  // namespace
 
-TNewerWindows& NewerWindows() {
-    static TBindings bindings;
-    return bindings.Table;
+void BindNewerWindows() {
+    UnbindNewerWindows();  // so that a second binding leaks nothing
+#define BIND(name) table.name = FindExport<decltype(table.name)>(library, #name);
+    HMODULE library = LoadSystemLibrary(L"dwmapi");
+    DWMAPI_FUNCTIONS(BIND)
+    library = GetModuleHandleW(L"user32");
+    USER32_FUNCTIONS(BIND)
+    library = LoadSystemLibrary(L"avrt");
+    AVRT_FUNCTIONS(BIND)
+    library = GetModuleHandleW(L"kernel32");
+    KERNEL32_FUNCTIONS(BIND)
+    library = LoadSystemLibrary(L"advapi32");
+    ADVAPI32_FUNCTIONS(BIND)
+    library = LoadSystemLibrary(L"PowrProf.dll");
+    POWRPROF_FUNCTIONS(BIND)
+    library = LoadSystemLibrary(L"SHCore.dll");
+    SHCORE_FUNCTIONS(BIND)
+    library = GetModuleHandleW(L"shell32");
+    SHELL32_FUNCTIONS(BIND)
+#undef BIND
 }
+
+void UnbindNewerWindows() {
+    table = {};
+    for (HMODULE& library : ownLibraries) {
+        if (library) FreeLibrary(std::exchange(library, nullptr));
+    }
+}
+
+TNewerWindows& NewerWindows() { return table; }
 
 bool DwmAvailable() { return NewerWindows().DwmIsCompositionEnabled != nullptr; }
 

@@ -1,4 +1,5 @@
-/// Functions that not every Windows has, looked up by name on first use. Any thread may call them, after a test:
+/// Functions that not every Windows has, looked up by name when the library starts. Any thread may call them, after
+/// a test:
 ///
 ///     if (const auto getPosition = NewerWindows().GetPhysicalCursorPos) getPosition(&point);
 #pragma once
@@ -57,6 +58,10 @@ struct TNewerWindows {
 #undef DECLARE_POINTER
 };
 // clang-format on
+
+/// Fills the table, and empties it again. Start-up steps.
+void BindNewerWindows();
+void UnbindNewerWindows();
 
 /// Only tests write to it, to stand in for a compositor, a monitor or a finger.
 TNewerWindows& NewerWindows();

@@ -6,6 +6,7 @@
 #include "base/display_setup.h"
 #include "base/font/font_presets.h"
 #include "base/fpu.h"
+#include "base/newer_windows.h"
 #include "base/renderer_binding.h"
 #include "base/shared_timer.h"
 #include "base/touch_engine.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr TStartupStep kSteps[] = {
     {ApplyMxcsr},
     {[] { BindVecPrims(); }, UnloadVecPrims},
+    {BindNewerWindows, UnbindNewerWindows},
     {[] { BindAggCreateInstance(); }, [] { AggCreateInstance = nullptr; }},
     {InitDisplayMetrics, DoneDisplayMetrics},
     {InitQuickFonts, DoneQuickFonts},

@@ -58,6 +58,24 @@ TEST(VideoLibrary, LoaderIsBoundThoughOtherEntriesAreMissing) {
     EXPECT_EQ(BindVideoLibrary(), 1);
 }
 
+TEST(NewerWindows, EveryLibraryIsReachedAtStartAndLetGoAtTheEnd) {
+    const TNewerWindows& windows = NewerWindows();
+    const std::pair<const char*, bool> someOfEach[] = {{"dwmapi", windows.DwmIsCompositionEnabled != nullptr},
+                                                       {"user32", windows.UpdateLayeredWindowIndirect != nullptr},
+                                                       {"avrt", windows.AvSetMmThreadCharacteristicsA != nullptr},
+                                                       {"kernel32", windows.InitializeSRWLock != nullptr},
+                                                       {"advapi32", windows.RegCopyTreeW != nullptr},
+                                                       {"PowrProf", windows.PowerGetActiveScheme != nullptr},
+                                                       {"SHCore", windows.GetDpiForMonitor != nullptr},
+                                                       {"shell32", windows.SHGetKnownFolderPath != nullptr}};
+    for (const auto& [library, isBound] : someOfEach) EXPECT_TRUE(isBound) << library;
+    UnbindNewerWindows();
+    EXPECT_FALSE(DwmAvailable());
+    EXPECT_EQ(GetDwmTimingInfo(nullptr, nullptr), E_NOTIMPL);
+    BindNewerWindows();
+    EXPECT_TRUE(DwmAvailable());
+}
+
 class Compositor : public testing::Test {
 protected:
     Compositor() {
