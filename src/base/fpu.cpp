@@ -3,7 +3,8 @@
 #include <xmmintrin.h>
 
 #include <cstdint>
-#include <cstring>
+
+#include "platform/core/cpu_info.h"
 
 namespace {
 
@@ -14,19 +15,8 @@ constexpr unsigned kSseDenormalsAreZero = 0x40;
 
 void LoadX87ControlWord(uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
 
-/// The processor names the control bits it accepts in the state that FXSAVE stores; setting another one faults.
-bool HasDenormalsAreZero() {
-    constexpr size_t kMaskOffset = 28;
-    constexpr uint32_t kMaskOfOlderProcessors = 0xFFBF;  // stored as 0 by those that predate the field
-    alignas(16) uint8_t state[512] = {};
-    asm volatile("fxsave %0" : "=m"(state));
-    uint32_t mask;
-    std::memcpy(&mask, state + kMaskOffset, sizeof mask);
-    return (mask ? mask : kMaskOfOlderProcessors) & kSseDenormalsAreZero;
-}
-
 unsigned SseControlValue() {
-    static const unsigned value = kSseMaskedFlushToZero | (HasDenormalsAreZero() ? kSseDenormalsAreZero : 0);
+    static const unsigned value = kSseMaskedFlushToZero | (CPUInfo().DenormalsAreZero ? kSseDenormalsAreZero : 0);
     return value;
 }
 
