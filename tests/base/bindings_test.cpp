@@ -104,7 +104,9 @@ protected:
 
 TEST_F(Compositor, BlurNeedsCompositionAndSendsOnlyARealRegion) {
     IsOn = FALSE;
+    Blur = {.dwFlags = 0xBAD};
     EXPECT_FALSE(EnableBlurBehind(nullptr, true));
+    EXPECT_EQ(DWORD{Blur.dwFlags}, 0xBAD) << "the window manager is not asked";
     IsOn = TRUE;
     EXPECT_TRUE(EnableBlurBehindEx(nullptr, true, false, reinterpret_cast<HRGN>(1)));
     EXPECT_EQ(DWORD{Blur.dwFlags}, 5);

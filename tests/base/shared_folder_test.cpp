@@ -86,6 +86,14 @@ TEST(SharedFolder, NamesResolveToTheirFiles) {
     EXPECT_EQ(ResolveDllPath(L"base_tests.exe", false), GetModulePath(nullptr));
 }
 
+TEST(SharedFolder, SharedCopyOfALibraryWinsOverTheHostsCopy) {
+    const std::wstring name = L"twice" + std::to_wstring(GetCurrentProcessId()), file = name + L"_x64.dll";
+    for (const std::wstring& folder : {GetHostFolder(), GetSharedFolder()}) WriteFileBytes(folder + file, {});
+    const std::wstring resolved = ResolveDllPath(name, true);
+    for (const std::wstring& folder : {GetHostFolder(), GetSharedFolder()}) std::filesystem::remove(folder + file);
+    EXPECT_EQ(resolved, GetSharedFolder() + file);
+}
+
 TEST(SharedFolder, UsersEngineHidesTheMachinesUnlessItIsEmpty) {
     TScratchRegistry user, machine(HKEY_LOCAL_MACHINE);
     const std::wstring key = L"Software\\Quillon\\Shared\\Paths";
