@@ -57,12 +57,12 @@ void TNoPaintSelector::Resize() {
 
 // The grid
 
-void TNoPaintSelector::SetNumCols(int count) {
+void TNoPaintSelector::SetNumCols(TNumCols count) {
     FNumCols = count;
     UpdateGrid();
 }
 
-void TNoPaintSelector::SetNumRows(int count) {
+void TNoPaintSelector::SetNumRows(TNumCols count) {
     FNumRows = count;
     UpdateGrid();
 }

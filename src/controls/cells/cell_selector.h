@@ -20,16 +20,19 @@ enum TSelectorOption : std::uint8_t {
 };
 FLAG_SET(TSelectorOptions, TSelectorOption);
 
+/// A count of columns or rows, 1..2147483647.
+using TNumCols = int;
+
 /// The grid and its mouse handling, without an image. It starts with 3 x 3 cells.
 class TNoPaintSelector : public TCustomSelector {
 public:
     explicit TNoPaintSelector(TComponent* owner);
 
     /// At least 1 each.
-    int NumCols() const { return FNumCols; }
-    virtual void SetNumCols(int count);
-    int NumRows() const { return FNumRows; }
-    virtual void SetNumRows(int count);
+    TNumCols NumCols() const { return FNumCols; }
+    virtual void SetNumCols(TNumCols count);
+    TNumCols NumRows() const { return FNumRows; }
+    virtual void SetNumRows(TNumCols count);
 
     TSelectorOptions Options() const { return FOptions; }
     /// Those that shape the grid take effect with the next `UpdateGrid`.
@@ -62,8 +65,8 @@ protected:
     void Resize() override;
 
     /// A descendant that writes these calls `UpdateGrid`.
-    int FNumCols = 3;
-    int FNumRows = 3;
+    TNumCols FNumCols = 3;
+    TNumCols FNumRows = 3;
 
 private:
     struct TCell {

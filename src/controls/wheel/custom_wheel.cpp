@@ -55,7 +55,9 @@ void TCustomWheel::SetMoveSpeedForLength(float length, float factor) {
     FMoveSpeed = Round((double(Max()) - Min()) * kSpeedUnitsPerValue * Metrics().Scale() * factor / length);
 }
 
-void TCustomWheel::SetSlowMotionDiv(int divisor) { FSlowMotionDiv = std::clamp(divisor, 1, kMaxSlowMotionDiv); }
+void TCustomWheel::SetSlowMotionDiv(TSlowMotionDiv divisor) {
+    FSlowMotionDiv = std::clamp(divisor, 1, kMaxSlowMotionDiv);
+}
 
 void TCustomWheel::SetMouseButton(TMouseButton button) {
     FMouseButton = button;

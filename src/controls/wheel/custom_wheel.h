@@ -11,6 +11,9 @@
 
 struct TTouchPoint;
 
+/// How many times slower a fine drag is than a normal one, 1..256.
+using TSlowMotionDiv = int;
+
 /// The base of knobs, sliders and digit wheels. It turns drags, wheel turns, increment zones and touch into values, and
 /// animates what a descendant draws from: `DisplayPosition` and `FXLevel`. It draws nothing itself. UI thread only.
 ///
@@ -58,9 +61,9 @@ public:
     void SetMoveSpeed(int speed) { FMoveSpeed = speed; }
     /// Makes a drag over `length` pixels cover `factor` times the range.
     void SetMoveSpeedForLength(float length, float factor);
-    /// How many times slower a fine drag is, 1..256.
-    int SlowMotionDiv() const { return FSlowMotionDiv; }
-    void SetSlowMotionDiv(int divisor);
+    TSlowMotionDiv SlowMotionDiv() const { return FSlowMotionDiv; }
+    /// Brought into 1..256.
+    void SetSlowMotionDiv(TSlowMotionDiv divisor);
     /// How many times further the wheel steps with Shift.
     int ShiftSpeedMultiplier() const { return FShiftSpeedMultiplier; }
     void SetShiftSpeedMultiplier(int multiplier) { FShiftSpeedMultiplier = multiplier; }
@@ -217,7 +220,7 @@ private:
     TWheelOptions FOptions = wwAutoSize;
     TTrackBarOrientation FOrientation = trVertical;
     int FMoveSpeed = 32;
-    int FSlowMotionDiv = 4;
+    TSlowMotionDiv FSlowMotionDiv = 4;
     int FShiftSpeedMultiplier = 2;
     TMouseButton FMouseButton = mbLeft;
     TWatched<TCustomWheel> FLinkedWheel;

@@ -6,6 +6,7 @@
 
 #include "base/settings.h"
 #include "platform/ui/application.h"
+#include "platform/ui/menu.h"
 #include "support/anim_clock.h"
 #include "support/controls/environment.h"
 #include "support/controls/test_window.h"
@@ -62,6 +63,19 @@ TEST_F(CellSelector, LaysOutAndFindsItsCells) {
     EXPECT_EQ(grid.GetCellRect(3), (TRect{20, 30, 40, 60}));
     grid.SetNumCols(0);
     EXPECT_EQ(grid.Max(), 1);
+
+    TPaintBoxSelector& fixed = Grid(3, 2, seNoAutoMax);
+    fixed.SetMax(7);
+    fixed.SetNumCols(4);
+    EXPECT_EQ(fixed.Max(), 7);
+}
+
+TEST_F(CellSelector, ItsOptionsAloneBuildNoCache) {
+    TPaintBoxSelector& grid = Grid(3, 2);
+    grid.SetOptions(seCacheCellRect);
+    EXPECT_EQ(grid.CellAt(99, 10), 2) << "without a cache, a point beside the cells counts as the nearest";
+    grid.UpdateGrid();
+    EXPECT_EQ(grid.CellAt(99, 10), std::nullopt);
 }
 
 TEST_F(CellSelector, AClickSelectsAndOnlySomeDragsSlide) {
@@ -93,14 +107,34 @@ TEST_F(CellSelector, TwoValuesToggleUnlessTheySlide) {
     EXPECT_EQ(grid.Value(), 0);
 }
 
-TEST_F(CellSelector, TheMiddleButtonResetsOrElseClicks) {
+TEST_F(CellSelector, TheMiddleButtonOrAltResetsOrElseClicks) {
     TPaintBoxSelector& grid = Grid(4, 1);
     Window.Click(grid, {90, 5}, mbMiddle);
     EXPECT_EQ(grid.Value(), 3);
-    grid.SetDefaultValue(1);
-    Window.Click(grid, {90, 5}, mbMiddle);
+    grid.MouseDown(mbLeft, ssLeft | ssAlt, 30, 5);
+    grid.MouseUp(mbLeft, ssAlt, 30, 5);
     EXPECT_EQ(grid.Value(), 1);
-    EXPECT_EQ(Releases, 1);
+
+    grid.SetDefaultValue(0);
+    Window.Click(grid, {90, 5}, mbMiddle);
+    EXPECT_EQ(grid.Value(), 0);
+    grid.SetValue(2);
+    grid.MouseDown(mbLeft, ssLeft | ssAlt, 90, 5);
+    EXPECT_EQ(grid.Value(), 0);
+    EXPECT_EQ(Releases, 2);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(CellSelector, ARightPressOpensItsMenuInstead) {
+    struct TSilentMenu : TPopupMenu {
+        using TPopupMenu::TPopupMenu;
+        void Popup(int, int) override {}
+    };
+    TPaintBoxSelector& grid = Grid(4, 1);
+    grid.SetPopupMenu(Create<TSilentMenu>(&grid));
+    grid.MouseDown(mbRight, ssRight, 90, 5);
+    EXPECT_EQ(grid.Value(), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(CellSelector, TheWheelStepsClampsAndWraps) {
@@ -149,6 +183,12 @@ TEST_F(CellSelector, TheHighlightRisesFasterThanItFalls) {
     grid.SetValue(0);
     EXPECT_EQ(grid.CellLevel(0), 1);
     EXPECT_EQ(grid.CellLevel(2), 0);
+
+    SetFancyAnimations(2);
+    grid.SetValue(1);
+    EXPECT_FALSE(Clock.IsIdle());
+    Free(&grid);
+    EXPECT_TRUE(Clock.IsIdle()) << "a freed grid leaves no fade behind";
 }
 
 TEST_F(CellSelector, PaintsTheSelectedCellLastAndRepaintsOnlyWhatChanged) {

@@ -48,6 +48,10 @@ TEST_F(WheelDisplay, GlidesOnlyWhenItCanBeSeenAndAnimated) {
     SetSmoothingFactor(0);
     Knob.SetValue(500);
     EXPECT_EQ(Knob.DisplayPosition(), 0.5);
+
+    Knob.SetDisplayPosition(0.3);
+    Knob.StopSmoothing();
+    EXPECT_EQ(Knob.DisplayPosition(), 0.3) << "with no glide to end, it stays where it is shown";
 }
 
 TEST_F(WheelDisplay, AnEndlessGlideTakesTheShortWayAndCanReportEachStep) {
@@ -82,6 +86,16 @@ TEST_F(WheelDisplay, APressLightsItUpFasterThanItFades) {
     Knob.SetPressed(false);
     Knob.SetLooksActive(false);
     Knob.SetPressed(true);
+    EXPECT_EQ(Knob.FXLevel(), 0);
+}
+
+TEST_F(WheelDisplay, ABlinkingLightStaysOnWhilePressed) {
+    Knob.SetFXBlink(FX_BlinkOnPress);
+    Knob.SetPressed(true);
+    ASSERT_TRUE(Clock.RunUntilIdle());
+    EXPECT_EQ(Knob.FXLevel(), 1);
+    Knob.SetPressed(false);
+    ASSERT_TRUE(Clock.RunUntilIdle());
     EXPECT_EQ(Knob.FXLevel(), 0);
 }
 

@@ -220,6 +220,11 @@ TEST_F(WheelDrag, OnlyTheRightCtrlKeyMakesALeftClickJump) {
 }
 
 TEST_F(WheelDrag, SomePressesResetAndOneCanBeSwallowed) {
+    Window.Click(Knob, kCenter, mbMiddle);
+    EXPECT_EQ(Knob.Value(), 500);
+    EXPECT_FALSE(Knob.InGesture() || IsEndlessDragging()) << "without a default, the middle button only ends its press";
+    EXPECT_EQ(Releases, 0);
+
     Knob.SetDefaultValue(123);
     for (const auto& [button, shift] :
          {std::pair<TMouseButton, TShiftState>{mbMiddle, {}}, {mbLeft, ssAlt}, {mbLeft, ssDouble | ssTouch}}) {
