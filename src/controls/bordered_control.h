@@ -24,7 +24,8 @@ protected:
     void HandleMessage(TMessage& message) override;
 
 private:
-    void PaintFrame();
+    /// Only where `screenUpdate` reaches, when it is given.
+    void PaintFrame(HRGN screenUpdate);
 
     TQuickBorderStyle FBorderStyle = bsNone;
     int FBevelDepth = 86;

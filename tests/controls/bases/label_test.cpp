@@ -136,6 +136,20 @@ TEST(BorderedControl, HasAFrameOnlyWithAWindowThatPaintsItself) {
     own->SetBorderStyle(bsBlack);
     window.PaintPending();
     EXPECT_EQ(TSnapshot::OfScreen(window.Root()).At(70, 10), 0u);
+
+    // Asked for a part of the window, it paints only as much of its frame as lies there.
+    const TWindowDC screen(window.Root().Handle(), DCX_CACHE);
+    const RECT frame{50, 10, 90, 40};
+    FillRect(screen, &frame, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    const auto paintFrame = [&](const TRect& part) {
+        const TRegionHandle update = MakeRegion(part.Moved(window.Root().ClientOrigin()));
+        own->Perform(WM_NCPAINT, WPARAM(update.get()));
+        return TSnapshot::OfScreen(window.Root());
+    };
+    EXPECT_EQ(paintFrame({55, 15, 85, 35}).Count(0), 0) << "inside the client area";
+    const TSnapshot corner = paintFrame({40, 0, 60, 20});
+    EXPECT_EQ(corner.Count(0), 10 + 9);
+    EXPECT_EQ(corner.At(70, 10), 0xFFFFFFu);
 }
 
 }  // namespace
