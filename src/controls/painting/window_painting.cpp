@@ -234,7 +234,8 @@ void PaintControlImage(TControl& control, TDIB& dib, int x, int y) {
 
     struct TCopyScope {
         TControl& Control;
-        ~TCopyScope() { Control.SetControlState(csPaintCopy, false); }
+        bool WasCopying = Control.ControlState().Has(csPaintCopy);
+        ~TCopyScope() { Control.SetControlState(csPaintCopy, WasCopying); }
     } copyScope{control};
     control.SetControlState(csPaintCopy, true);
     control.Paint();

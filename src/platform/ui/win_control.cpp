@@ -329,14 +329,14 @@ void TWinControl::HandleMessage(TMessage& message) {
         case CM_DIALOGCHAR: return Broadcast(message);
 
         case CM_VISIBLECHANGED:
-            if (!Visible()) GiveUpFocus();
+            if (!Visible()) PassFocusToRoot();
             return UpdateControlState();
         case CM_SHOWINGCHANGED:
             SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
                          kInPlace | SWP_NOZORDER | (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
             return;
         case CM_ENABLEDCHANGED:
-            if (!Enabled()) GiveUpFocus();
+            if (!Enabled()) PassFocusToRoot();
             if (FHandle) EnableWindow(FHandle, Enabled());
             break;
         case CM_TEXTCHANGED:

@@ -210,7 +210,8 @@ private:
     void HandleFocusGained();
     void HandleFocusLost(HWND next);
     void MoveEntered(TWinControl* target);
-    void GiveUpFocus();
+    /// When the focus lies in it or in one of its children, hands it to the top window.
+    void PassFocusToRoot();
 
     HWND FHandle = nullptr;
     HWND FParentWindow = nullptr;

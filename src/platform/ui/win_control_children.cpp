@@ -57,7 +57,7 @@ void TWinControl::InsertControl(TControl& control) {
 
 void TWinControl::RemoveControl(TControl& control) {
     if (TWinControl* window = control.AsWinControl()) {
-        window->GiveUpFocus();
+        window->PassFocusToRoot();
         if (window->Showing()) window->InvalidateControl();
         window->DestroyHandle();
         std::erase(FWinControls, window);

@@ -49,7 +49,7 @@ void TWinControl::SetFocus() {
     }
 }
 
-void TWinControl::GiveUpFocus() {
+void TWinControl::PassFocusToRoot() {
     if (Parent() && ContainsControl(FindControl(GetFocus()))) ::SetFocus(Root().AsWinControl()->FHandle);
 }
 

@@ -59,9 +59,14 @@ TEST(Painting, OpacityBlendsAWindowOnceWithAllItHolds) {
     AddColored<TPatch>(window, {10, 10, 20, 20}, kGreen, pane);
     EXPECT_EQ(window.Render().At(22, 12), kBlue);
 
+    window.Show();
     SetControlOpacity(*pane, 128);
     ExpectNear(window.Render().At(22, 12), 0x640064);
     ExpectNear(window.Render().At(35, 25), 0x006464);
+    window.PaintPending();
+    const TSnapshot screen = TSnapshot::OfScreen(window.Root());
+    ExpectNear(screen.At(22, 12), 0x640064);
+    ExpectNear(screen.At(35, 25), 0x006464);
 
     SetControlOpacity(*pane, 0);
     EXPECT_EQ(window.Render().Count(kRed), 100 * 60);
