@@ -18,11 +18,14 @@ public:
 
 TEST_F(Control, CoversItsAreaOnlyWhenOpaqueInStyleAndDegree) {
     auto* shape = Add<TShadowedShape>("", {5, 5, 45, 25});
+    EXPECT_EQ(shape->Opacity(), 256);
     EXPECT_EQ(shape->GetRect_Opacity(), TRect{});
     shape->SetControlStyle(csOpaque, true);
     EXPECT_EQ(shape->GetRect_Opacity(), (TRect{0, 0, 40, 20}));
     shape->StoreOpacity(255);
     EXPECT_EQ(shape->GetRect_Opacity(), TRect{});
+    shape->StoreOpacity(300);
+    EXPECT_EQ(shape->GetRect_Opacity(), (TRect{0, 0, 40, 20}));
 
     RECT clip;
     GetRgnBox(shape->GetRgn_BaseClip().get(), &clip);
