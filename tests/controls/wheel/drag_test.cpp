@@ -241,6 +241,11 @@ TEST_F(WheelDrag, SomePressesResetAndOneCanBeSwallowed) {
         Window.Click(Knob, kCenter, mbMiddle);
         EXPECT_EQ(Knob.Value(), expected);
     }
+
+    Window.Press(Knob, kCenter);
+    Knob.IgnoreNextPress();
+    Window.Release();
+    EXPECT_FALSE(Knob.InGesture() || IsEndlessDragging()) << "a drag that runs is not mistaken for the marker";
 }
 
 TEST_F(WheelDrag, APenIsFasterButSlowsAsItStrays) {
