@@ -77,9 +77,38 @@ function(add_library_in_flavour target flavour view sources)
     link_in_flavour(${target} ${scope} ${flavour})
 endfunction()
 
+# The floors of the house, tens apart: abi/ below numeric/ on the ground floor, core/ below ui/ on the first. The
+# libraries beside the house stand on 5, since they link the ground floor alone. Layers of tests have no floor.
+set(LAYER_FLOORS abi:0 numeric:1 platform_core:10 platform_ui:15 base:20 dsp:30 graphics:40 controls:50 forms:60
+    plugin:70 vsthost:70 tonewarp:80 velvet_swirl:80 pitch_engines:5 chorus_engine:5 vecprims:5 glyph_vault:5 host:5)
+
+function(get_floor out layer)
+    set(${out} "" PARENT_SCOPE)
+    foreach(entry IN LISTS LAYER_FLOORS)
+        if(entry MATCHES "^${layer}:([0-9]+)$")
+            set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+        endif()
+    endforeach()
+endfunction()
+
+# Refuses a layer that links one of its own floor or above.
+function(check_floor name)
+    get_floor(own ${name})
+    if(own STREQUAL "")
+        return()
+    endif()
+    foreach(library IN LISTS ARGN)
+        get_floor(theirs ${library})
+        if(NOT theirs STREQUAL "" AND theirs GREATER_EQUAL own)
+            message(FATAL_ERROR "${name} links ${library}, which is not on a floor below it")
+        endif()
+    endforeach()
+endfunction()
+
 # add_layer(<name> ...): a static library. A file exports.cpp or main.cpp is left to add_dll or add_program.
 function(add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS;WINDOWS;PORTABLE")
+    check_floor(${name} ${arg_LINKS} ${arg_WINDOWS})
     find_sources(sources "${arg_PORTABLE}")
     list(FILTER sources EXCLUDE REGEX "^(exports|main)\\.cpp$|\\.rc$")
     make_include_view(view ${name})
