@@ -42,6 +42,11 @@ TEST_F(EndlessDrag, TheMouseWrapsAtTheEdgesAndComesBack) {
     EXPECT_EQ(CursorPosition(), kStart);
     EXPECT_TRUE(CursorShows());
     EXPECT_FALSE(EndEndlessDrag());
+
+    ASSERT_TRUE(Begin(ssLeft));
+    EndlessDragStart = {300, 200};
+    EndEndlessDrag();
+    EXPECT_EQ(CursorPosition(), (TPoint{300, 200})) << "where the control asked for it";
 }
 
 TEST_F(EndlessDrag, AFingerCountsThreefoldAndIsLeftWhereItIs) {

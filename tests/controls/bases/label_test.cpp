@@ -32,6 +32,20 @@ TEST(Label, GrowsWithItsTextAwayFromTheAlignedEdge) {
     EXPECT_EQ(centred->Height(), 30);
 }
 
+TEST(Label, StartsSmallAndLeavesVerticalPlacementToItsOptions) {
+    const auto fresh = CreateOwned<TQuickLabel>();
+    EXPECT_EQ(ControlSizeRect(*fresh), (TRect{0, 0, 64, 16}));
+    EXPECT_EQ(fresh->Options(), loAutoSize);
+
+    TTestWindow window(100, 40);
+    auto* label = AddLabel(window, {10, 5, 90, 35}, L"Depth", loVCenter);
+    window.Show();
+    const TSnapshot before = window.Render();
+    label->SetLayout(tlBottom);
+    EXPECT_EQ(window.PendingRect(), label->BoundsRect().Inflated(1, 0));
+    EXPECT_EQ(window.Render().Difference(before), TRect{});
+}
+
 TEST(Label, AShorterTextLeavesNothingBehind) {
     TTestWindow window(200, 40);
     auto* label = AddLabel(window, {20, 10, 80, 26}, L"jumping Wolf", loAutoSize | loTransparent);
