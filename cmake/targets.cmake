@@ -78,9 +78,11 @@ function(add_library_in_flavour target flavour view sources)
 endfunction()
 
 # The floors of the house, tens apart: abi/ below numeric/ on the ground floor, core/ below ui/ on the first. The
-# libraries beside the house stand on 5, since they link the ground floor alone. Layers of tests have no floor.
+# libraries beside the house stand on SIDE_FLOOR, since they link the ground floor alone. Layers of tests have no floor.
+set(SIDE_FLOOR 5)
 set(LAYER_FLOORS abi:0 numeric:1 platform_core:10 platform_ui:15 base:20 dsp:30 graphics:40 controls:50 forms:60
-    plugin:70 vsthost:70 tonewarp:80 velvet_swirl:80 pitch_engines:5 chorus_engine:5 vecprims:5 glyph_vault:5 host:5)
+    plugin:70 vsthost:70 tonewarp:80 velvet_swirl:80 pitch_engines:${SIDE_FLOOR}
+    chorus_engine:${SIDE_FLOOR} vecprims:${SIDE_FLOOR} glyph_vault:${SIDE_FLOOR} host:${SIDE_FLOOR})
 
 function(get_floor out layer)
     set(${out} "" PARENT_SCOPE)
@@ -91,7 +93,8 @@ function(get_floor out layer)
     endforeach()
 endfunction()
 
-# Refuses a layer that links one of its own floor or above.
+# Refuses a layer that links one of its own floor or above, and a layer of the house that links a library beside it,
+# which is loaded at run time instead.
 function(check_floor name)
     get_floor(own ${name})
     if(own STREQUAL "")
@@ -101,6 +104,8 @@ function(check_floor name)
         get_floor(theirs ${library})
         if(NOT theirs STREQUAL "" AND theirs GREATER_EQUAL own)
             message(FATAL_ERROR "${name} links ${library}, which is not on a floor below it")
+        elseif(theirs EQUAL SIDE_FLOOR AND own GREATER SIDE_FLOOR)
+            message(FATAL_ERROR "${name} links ${library}, a library beside the house")
         endif()
     endforeach()
 endfunction()
