@@ -65,6 +65,7 @@ TEST(Painting, OpacityBlendsAWindowOnceWithAllItHolds) {
     ExpectNear(window.Render().At(35, 25), 0x006464);
     window.PaintPending();
     const TSnapshot screen = TSnapshot::OfScreen(window.Root());
+    screen.Save(L"translucent_window");
     ExpectNear(screen.At(22, 12), 0x640064);
     ExpectNear(screen.At(35, 25), 0x006464);
 
