@@ -18,6 +18,7 @@ endfunction()
 add_header_package(agg agg2)
 add_header_package(cli11 CLI)
 add_header_package(fmt fmt)
+add_header_package(kissfft kissfft)
 add_header_package(xsimd xsimd)
 target_compile_definitions(fmt INTERFACE FMT_HEADER_ONLY)
 
