@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "controls/button/custom_button.h"
 #include "graphics/temp_dib.h"
@@ -112,11 +114,21 @@ void TCustomQuickBtn::LoadGlyph() {
     } else if (IsVectorFrameStyle(FStyle)) {
         if (FindGlyph()) FreeGlyph();
     } else {
-        for (TCustomQuickBtn* source = FSourceButton; source && source != this; source = source->FSourceButton) {
-            FGlyphLender = source;
-        }
+        FGlyphLender = FindSourceRoot();
     }
     UpdateGlyphIndices();
+}
+
+/// The end of the chain of source buttons. A form may tie them into a ring, which has no end.
+TCustomQuickBtn* TCustomQuickBtn::FindSourceRoot() const {
+    std::vector<const TCustomQuickBtn*> seen{this};
+    TCustomQuickBtn* root = nullptr;
+    for (TCustomQuickBtn* source = FSourceButton; source; source = source->FSourceButton) {
+        if (std::ranges::find(seen, source) != seen.end()) return nullptr;
+        seen.push_back(source);
+        root = source;
+    }
+    return root;
 }
 
 void TCustomQuickBtn::UpdateGlyphIndices() {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "base/settings.h"
 #include "controls/button/custom_button.h"
@@ -210,31 +211,40 @@ TCustomQuickBtn::TDropArrow TCustomQuickBtn::LayOutArrow(const TRectD& content) 
 void TCustomQuickBtn::PaintContentWithArrow(const TRectD& content, const TRect& glyphRect) {
     TDropArrow arrow = LayOutArrow(content);
     const TColor color = CaptionColor();
-    if (Caption().empty()) {
+    // Without a caption the arrow sits in the middle, and a vector style shows it at full strength.
+    const bool hasCaption = !Caption().empty();
+    const int effectPos = !hasCaption && IsVectorFrameStyle(FStyle) ? kFXFull : FFXPos;
+    double textRight = 0;
+    if (hasCaption) {
+        textRight = DrawCaptionBesideArrow(content, glyphRect, color, arrow);
+    } else {
         DrawCaption(content, glyphRect, color);
-        return PaintArrow(arrow, color, IsVectorFrameStyle(FStyle) ? kFXFull : FFXPos);
     }
 
+    arrow.Size = 2 * Round((arrow.Size + 1) / 2);
+    if (IsVectorFrameStyle(FStyle)) arrow.Y = RoundHalfDown(arrow.Y);
+    if (textRight < content.Right - arrow.Size || effectPos > 0) PaintArrow(arrow, color, effectPos);
+}
+
+/// Places the arrow at the end of the caption, and answers where the text ends; infinity when it lies below it.
+double TCustomQuickBtn::DrawCaptionBesideArrow(const TRectD& content, const TRect& glyphRect, TColor color,
+                                               TDropArrow& arrow) {
     TRectD textArea = content;
-    const int halfSize = Round((arrow.Size + 1) / 2);
-    const int arrowRight = Round(content.Right) - arrow.Margin;
     if (FTextAlign == ttaBitmapTop) {
         textArea.Bottom -= 2 * FSpacing + arrow.Size / 2;
         arrow.X = (content.Left + content.Right) / 2;
         arrow.Y = content.Bottom - arrow.Size / 2 - FSpacing;
-    } else {
-        // A caption on the left makes room only as the effect rises.
-        const double rest = FTextAlign == ttaLeft ? 1 - FXLevel() : 0;
-        textArea.Right -= (Round(arrow.Size) + arrow.Margin - Metrics().LineThick()) * (1 - rest * rest * rest);
-        if (FTextAlign == ttaRight) textArea.Right = arrowRight - Round(arrow.Size + 1) - Metrics().ScaleFloor();
-        arrow.X = arrowRight - halfSize;
+        DrawCaption(textArea, glyphRect, color);
+        return std::numeric_limits<double>::infinity();
     }
-    const TRectD text = DrawCaption(textArea, glyphRect, color);
 
-    arrow.Size = 2 * halfSize;
-    if (IsVectorFrameStyle(FStyle)) arrow.Y = RoundHalfDown(arrow.Y);
-    const bool hasRoom = FTextAlign != ttaBitmapTop && text.Right < content.Right - arrow.Size;
-    if (hasRoom || FFXPos > 0) PaintArrow(arrow, color, FFXPos);
+    const int arrowRight = Round(content.Right) - arrow.Margin;
+    // A caption on the left makes room only as the effect rises.
+    const double rest = FTextAlign == ttaLeft ? 1 - FXLevel() : 0;
+    textArea.Right -= (Round(arrow.Size) + arrow.Margin - Metrics().LineThick()) * (1 - rest * rest * rest);
+    if (FTextAlign == ttaRight) textArea.Right = arrowRight - Round(arrow.Size + 1) - Metrics().ScaleFloor();
+    arrow.X = arrowRight - Round((arrow.Size + 1) / 2);
+    return DrawCaption(textArea, glyphRect, color).Right;
 }
 
 void TCustomQuickBtn::PaintArrow(const TDropArrow& arrow, TColor color, int effectPos) {

@@ -208,6 +208,7 @@ private:
     TDIBmp* FindGlyph() const;
     void GlyphChanged(TObject* sender);
     void LoadGlyph();
+    TCustomQuickBtn* FindSourceRoot() const;
     void UpdateGlyphIndices();
     void ShrinkToGlyph();
     int CurrentCellOffset() const;
@@ -236,6 +237,7 @@ private:
     TColor CaptionColor() const;
     TDropArrow LayOutArrow(const TRectD& content) const;
     void PaintContentWithArrow(const TRectD& content, const TRect& glyphRect);
+    double DrawCaptionBesideArrow(const TRectD& content, const TRect& glyphRect, TColor color, TDropArrow& arrow);
     void PaintArrow(const TDropArrow& arrow, TColor color, int effectPos);
     TRectD DrawCaption(const TRectD& content, const TRect& glyphRect, TColor color);
     TTextFlags CaptionFlags() const;

@@ -1,38 +1,11 @@
-#include <functional>
+#include <utility>
 
-#include "controls/button/quick_button.h"
-#include "fixture.h"
+#include "button_fixture.h"
 #include "support/fake_touch.h"
 
 namespace {
 
 constexpr TPoint kInside{10, 10}, kOutside{150, 10};
-constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;
-
-class Button : public TControlTest {
-protected:
-    template <class T = TQuickBtn>
-    T& Add(std::function<void(T&)> describe = [](T&) {}) {
-        return *Window.Add<T>({20, 20, 100, 44}, [&](T& it) {
-            it.SetStyle(FS_Sober);
-            it.OnClick = Bind(Clicks);
-            describe(it);
-        });
-    }
-
-    /// Three cells of 10 × 8: red, blue and green.
-    static void GiveStrip(TQuickBtn& button) {
-        TDIBmp strip = TDIBmp::CreateSize(30, 8, 32, true);
-        for (int left = 0; const TColor color : {kRed, kBlue, kGreen}) {
-            strip.FillRectAlpha(TRect::FromSize(std::exchange(left, left + 10), 0, 10, 8), OpaquePixel(color));
-        }
-        button.SetStyle(FS_Bitmap);
-        button.SetGlyph(&strip);
-        button.SetNumGlyphs(3);
-    }
-
-    TEventCounter Clicks;
-};
 
 TEST_F(Button, TwoClicksActAsItsOptionsSay) {
     const struct {
@@ -215,6 +188,29 @@ TEST_F(Button, ABorrowedGlyphGoesWithItsLender) {
     EXPECT_EQ(TSnapshot::Of(button).Count(kGreen), 0);
 }
 
+TEST_F(Button, SourceButtonsTiedIntoARingLendNothing) {
+    TQuickBtn& first = Add<TQuickBtn>(GiveStrip);
+    TQuickBtn& second = Add<TQuickBtn>([&](auto& it) {
+        GiveStrip(it);
+        it.SetSourceButton(&first);
+    });
+    first.BeginLoading();
+    first.SetSourceButton(&second);
+    first.EndLoading();
+    EXPECT_EQ(TSnapshot::Of(first).Count(kRed), 80);
+    EXPECT_EQ(TSnapshot::Of(second).Count(kRed), 80);
+}
+
+TEST_F(Button, AVectorStyleFromAFormShowsNoGlyph) {
+    for (const auto& [style, redPixels] : {std::pair{FS_Vut3D, 80}, {FS_Sober, 0}}) {
+        TQuickBtn& button = Add<TQuickBtn>([&](auto& it) {
+            GiveStrip(it);
+            it.SetStyle(style);
+        });
+        EXPECT_EQ(TSnapshot::Of(button).Count(kRed), redPixels) << "style " << int(style);
+    }
+}
+
 TEST_F(Button, APreciseHitTestLeavesOutRoundCorners) {
     TQuickBtn& button = Add();
     button.SetAllCorners(BC_Rounded_Full);
@@ -260,6 +256,7 @@ TEST_F(Button, SquaresTheCornersThatTouchItsMenu) {
     } kCases[] = {
         {Popup_Bottom, mbLeft, {0, 24}, {kRound, kRound, BC_Square, BC_Square}},
         {Popup_Right, mbRight, {80, 0}, {kRound, BC_Square, BC_Square, kRound}},
+        {Popup_Top, mbLeft, {4, 0}, {BC_Square, BC_Square, kRound, kRound}},
     };
     TQuickBtn& button = Add();
     button.SetStayDown(false);

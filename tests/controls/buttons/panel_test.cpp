@@ -44,6 +44,10 @@ TEST_F(Panel, ABarComesWhenTheContentOrTheOtherBarCallsForIt) {
     EXPECT_EQ(panel.VScroller()->BoundsRect(), (TRect{183, 0, 200, 83}));
     panel.SetScrollOptions(sbReversedPosition);
     EXPECT_EQ(panel.VScroller()->BoundsRect(), (TRect{0, 17, 17, 100}));
+
+    panel.SetVScrollerSize(56);
+    EXPECT_GT(panel.VScroller()->Max(), 0);
+    EXPECT_FALSE(panel.VScroller()->Visible()) << "83 pixels are too short for a bar 56 thick";
 }
 
 TEST_F(Panel, ChildrenFollowTheBarAlsoWhenItShrinksOrGoes) {

@@ -1,3 +1,7 @@
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "base/quick_timer.h"
 #include "base/shared_timer.h"
 #include "controls/endless_drag.h"
@@ -65,12 +69,24 @@ TEST_F(Scroller, AnEmptyRangeDisablesItAndHidesItsButtons) {
 
 TEST_F(Scroller, ArrowsStepAtOnceThenAfter240MsThenEvery30) {
     TQuickScroller& bar = Add(nbSlideKnob);
+    std::vector<int> stepTimes;
+    double shown = bar.Position();
+    const auto noteStep = [&](int ms) {
+        if (std::exchange(shown, bar.Position()) != bar.Position()) stepTimes.push_back(ms);
+    };
     Window.Press(*bar.Arrow(1), {5, 5});
-    EXPECT_EQ(bar.Position(), 1);
-    EXPECT_EQ(SharedTimer()->Interval(), 240);
-    SharedTimer()->OnTimer(SharedTimer());
-    EXPECT_EQ(bar.Position(), 2);
-    EXPECT_EQ(SharedTimer()->Interval(), 30);
+    noteStep(0);
+    // The timer ticks each time its interval has passed, as the system's would.
+    for (int ms = 1, lastTick = 0; ms <= 300; ++ms) {
+        NowMs += 1;
+        if (ms - lastTick == SharedTimer()->Interval()) {
+            lastTick = ms;
+            SharedTimer()->OnTimer(SharedTimer());
+        }
+        noteStep(ms);
+    }
+    EXPECT_EQ(stepTimes, (std::vector{0, 240, 270, 300}));
+    EXPECT_EQ(bar.Position(), 4);
     Window.Release();
     EXPECT_FALSE(SharedTimer()->Enabled());
     EXPECT_EQ(Releases.Count, 1);
@@ -86,6 +102,37 @@ TEST_F(Scroller, OtherPressesAreHandedToAnArrow) {
         Window.Release(button, keys);
         EXPECT_EQ(bar.Position(), 11);
         EXPECT_FALSE(bar.Arrow(1)->Down() || SharedTimer()->Enabled() || GetCapture());
+    }
+}
+
+/// Notes which parts it was asked to paint.
+struct TPartLog {
+    std::set<int> Parts;
+
+    void operator()(TObject*, TCanvas&, const TRect&, int part, int) { Parts.insert(part); }
+};
+
+TEST_F(Scroller, ItsPaintEventPaintsThePartsThatItsOptionsName) {
+    const struct {
+        TTrackBarOrientation Orientation;
+        TSize Size;
+        TNumBarOptions Options;
+        std::set<int> Parts;
+    } kCases[] = {
+        {trHorizontal, {180, 17}, nbSlideKnob, {spKnob, spLeftArrow, spRightArrow}},
+        {trVertical, {17, 180}, nbSlideKnob | nbPaint_Background, {spKnob, spTrack, spUpArrow, spDownArrow}},
+    };
+    for (const auto& row : kCases) {
+        TPartLog log;
+        TQuickScroller& bar =
+            *Window.Add<TQuickScroller>(TRect::FromSize(10, 10, row.Size.Width, row.Size.Height), [&](auto& it) {
+                it.SetOrientation(row.Orientation);
+                it.SetOptions(row.Options);
+                it.OnPaintKnob = Bind(log);
+            });
+        Window.Render();
+        EXPECT_EQ(log.Parts, row.Parts) << "orientation " << row.Orientation;
+        Free(&bar);
     }
 }
 

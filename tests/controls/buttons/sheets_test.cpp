@@ -71,8 +71,15 @@ TEST_P(Sheets, Buttons) {
         add(style, L"Off").SetEnabled(false);
         add(style, L"Menu").SetOption(tbDownArrow, true);
     }
-    for (int align = ttaTopLeft; align <= ttaBitmapBottom; ++align)
-        add(FS_Sober, L"Text").SetTextAlign(TTextAlign(align));
+    TDIBmp glyph = TDIBmp::CreateSize(20, 10, 32, true);
+    glyph.FillRectAlpha(TRect::FromSize(0, 0, 10, 10), OpaquePixel(kAccent));
+    glyph.FillRectAlpha(TRect::FromSize(10, 0, 10, 10), OpaquePixel(0x80C040));
+    for (int align = ttaTopLeft; align <= ttaBitmapBottom; ++align) {
+        TQuickBtn& button = add(FS_Sober, L"Text");
+        button.SetTextAlign(TTextAlign(align));
+        button.SetGlyph(&glyph);
+        button.SetNumGlyphs(2);
+    }
     for (const TPopupAlign align : {Popup_Right, Popup_Bottom, Popup_Top}) {
         for (const auto& [caption, down] : {std::pair{L"Menu", false}, {L"Menu", true}, {L"", false}}) {
             TQuickBtn& button = add(FS_Sober, caption);
@@ -112,6 +119,24 @@ TEST_P(Sheets, ScrollBars) {
     sheet.Save(L"scroll_bars", GetParam());
 }
 
+TEST_P(Sheets, StandingScrollBars) {
+    TSheet sheet({17, 130}, 16, 1);
+    for (int style = ssDefault; style <= ssRoundedEnds; ++style) {
+        for (const TBtnFrameStyle buttons : {FS_VutFlat2, FS_Sober}) {
+            sheet.Add<TQuickScroller>([&](TQuickScroller& it) {
+                it.SetColor(0x8A8078);
+                it.SetOrientation(trVertical);
+                it.SetStyle(TQuickScrollerStyle(style));
+                it.SetBtnStyle(buttons);
+                it.SetOptions(buttons == FS_Sober ? TNumBarOptions(nbCanSelect) : TNumBarOptions());
+                it.SetRange(0, 4);
+                it.SetSelection(1, 3, false);
+            });
+        }
+    }
+    sheet.Save(L"standing_scroll_bars", GetParam());
+}
+
 TEST_P(Sheets, Panels) {
     const std::function<void(TVectorPanel&)> kLooks[] = {
         [](auto& it) { it.SetStyle(psDefault); },
@@ -129,8 +154,13 @@ TEST_P(Sheets, Panels) {
         [](auto& it) { it.SetVMax(120), it.SetScrollerStyle(ssDefault), it.SetScrollerBtnStyle(FS_VutFlat2); },
         [](auto& it) { it.SetVMax(120), it.SetScrollerStyle(ssRoundedEnds), it.SetScrollerBtnStyle(FS_Sober); },
         [](auto& it) { it.SetVMax(120), it.SetScrollerStyle(ssSoberOpaque), it.SetScrollerBtnStyle(FS_Sober); },
+        [](auto& it) { it.SetStyle(psSoberFocus); },
+        [](auto& it) { it.SetStyle(psPaintBg); },
+        [](auto& it) { it.SetBorderStyle(bsOpaqueSingle); },
+        [](auto& it) { it.SetCaption(L"Open"), it.SetScrollOptions(sbCollapsible); },
+        [](auto& it) { it.SetHMax(300), it.SetScrollerStyle(ssArrowEnds), it.SetScrollerBtnStyle(FS_SoberLight); },
     };
-    TSheet sheet({150, 100}, 5, 3);
+    TSheet sheet({150, 100}, 5, 4);
     for (const auto& look : kLooks) {
         sheet.Add<TVectorPanel>([&](TVectorPanel& it) {
             it.SetColor(kFace);
