@@ -28,6 +28,8 @@ struct TSheen {
     TByLevel Angle{};
     TByLevel Bias{};
     TByLevel GrooveDepth{0.2f};
+    /// Brushed metal keeps its grooves apart on thick lines; other sheens have one groove every two pixels.
+    bool WidensGrooves = false;
 };
 
 constexpr TSpread kFromTop = TSpread::Radial(-1, 2);
@@ -78,7 +80,8 @@ struct TCap {
     }
 
     void Sheen(const TSheen& sheen, float inner, float outer, TColor color) const {
-        const float level = Scene.Level, grooveFrequency = std::min(1.6f / Scene.Thick, 1.0f);
+        const float level = Scene.Level;
+        const float grooveFrequency = sheen.WidensGrooves ? std::min(1.6f / Scene.Thick, 1.0f) : 1;
         Scene.SheenAt(Scene.Center, inner, outer, color, sheen.Opacity.At(level),
                       {sheen.Rays, sheen.Flags, sheen.Angle.At(level), grooveFrequency, sheen.GrooveDepth.At(level),
                        sheen.Bias.At(level)});
@@ -201,7 +204,7 @@ constexpr TArcFlags kBroadRays = arcEased | arcFadeCenter;
 constexpr TArcFlags kEvenRays = arcLinearTeeth | arcEased;
 
 void BrushedInlay(const TCap& cap) {
-    constexpr TSheen kSheen{{0.5f, 0.15f}, 2, kNarrowRays | arcRings, {kHalfTurn / 7}, {}, {0.15f, 0.15f}};
+    constexpr TSheen kSheen{{0.5f, 0.15f}, 2, kNarrowRays | arcRings, {kHalfTurn / 7}, {}, {0.15f, 0.15f}, true};
     const TKnobScene& scene = cap.Scene;
     const float radius = cap.Outer + kFringe;
     cap.Shade(kChromeDisc, cap.Color, TPaintSlot::Fill);
@@ -229,7 +232,8 @@ void TintedPolish(const TCap& cap) { Polished(cap, cap.Scene.Knob.GearShadeColor
 void PlainPolish(const TCap& cap) { Polished(cap, cap.Color); }
 
 void Brushing(const TCap& cap) {
-    constexpr TSheen kSheen{{0.4f, 0.05f}, 2, kNarrowRays | arcEased | arcRings, {kHalfTurn / 4, -0.09f}, {0, -0.1f}};
+    constexpr TSheen kSheen{{0.4f, 0.05f}, 2,   kNarrowRays | arcEased | arcRings, {kHalfTurn / 4, -0.09f}, {0, -0.1f},
+                            {0.2f},        true};
     cap.Shine(kSheen, 0, cap.Outer + kFringe);
 }
 
@@ -244,7 +248,7 @@ float ChamferedDisc(const TCap& cap) {
 
 void ChamferedSteel(const TCap& cap) {
     const float chamfer = ChamferedDisc(cap);
-    cap.Shine({{0.2f, 0.04f}, 3, kEvenRays, {}, {0.2f, -0.2f}}, 0, chamfer + cap.Scene.Thick);
+    cap.Shine({{0.2f, 0.04f}, 3, kEvenRays, {}, {0.2f, -0.2f}, {0.1f}, true}, 0, chamfer + cap.Scene.Thick);
     cap.Shine({{0.25f, 0.05f}, 5, arcEased, {}, {0.1f}}, chamfer, cap.Outer + kFringe);
 }
 
