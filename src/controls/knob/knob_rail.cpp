@@ -102,7 +102,8 @@ float GearRadiusInRuler(const TKnobScene& scene) {
     return float(Round(room * scene.Style.GearSize));
 }
 
-/// Where a ruler that ends at `outer` begins. It takes the room that lobes and teeth leave between them.
+/// Where a ruler that ends at `outer` begins. It takes the room that lobes and teeth leave between them, but never
+/// begins beyond `outer`: its ticks would reach past the knob.
 float RulerInnerRadius(const TKnobScene& scene, float gearRadius, float clearance, float outer) {
     const float radius = std::min(gearRadius + clearance, outer);
     const bool hasTeeth = scene.Style.GearStyle == VWG_Smooth || scene.Style.GearStyle == VWG_Cog;
@@ -140,17 +141,22 @@ struct TBlockSide {
     float Angle, Top;
 };
 
-/// Fills from the radius `foot` up, and stays `gap` pixels clear of both ticks.
-void FillBlock(const TKnobScene& scene, TBlockSide from, TBlockSide to, float foot, float gap) {
+/// Where a block stands: its radius, the angle that it keeps clear of the ticks there, and the radius of its arc.
+struct TBlockFoot {
+    float Radius, Gap, ArcRadius;
+};
+
+/// Fills between two ticks from the foot up, keeping the angles `fromGap` and `toGap` clear of them at the top.
+void FillBlock(const TKnobScene& scene, TBlockSide from, TBlockSide to, TBlockFoot foot, float fromGap, float toGap) {
     AggRenderer& renderer = scene.Renderer;
     const bool isLong = from.Angle - to.Angle > kHalfTurn;
-    const TPointF start = scene.At(from.Angle - gap / foot, foot);
+    const TPointF start = scene.At(from.Angle - foot.Gap, foot.Radius);
     renderer.BeginPath();
     renderer.MoveTo(start);
-    renderer.LineTo(scene.At(from.Angle - gap / from.Top, from.Top));
-    renderer.ArcTo((from.Top + to.Top) / 2, isLong, true, scene.At(to.Angle + gap / to.Top, to.Top));
-    renderer.LineTo(scene.At(to.Angle + gap / foot, foot));
-    renderer.ArcTo(foot, isLong, false, start);
+    renderer.LineTo(scene.At(from.Angle - fromGap, from.Top));
+    renderer.ArcTo((from.Top + to.Top) / 2, isLong, true, scene.At(to.Angle + toGap, to.Top));
+    renderer.LineTo(scene.At(to.Angle + foot.Gap, foot.Radius));
+    renderer.ArcTo(foot.ArcRadius, isLong, false, start);
     scene.CloseAndFill();
 }
 
@@ -175,9 +181,11 @@ float PaintInterFilledRuler(TKnobScene& scene) {
     const float gearRadius = PaintRuler(scene);
     const TRulerBand ticks = TickBand(scene, gearRadius);
     const float overhang = TickHalfWidth(scene) / 3, gap = TickHalfWidth(scene) + BlockGap(scene);
+    const TBlockFoot foot{ticks.Base - overhang, gap / ticks.Base, ticks.Base};
     scene.Renderer.SetFillColor(WithAlpha(scene.Dark, kBandAlpha));
+    // Each band is as high as the small ticks, and measures its distance from them at the top of its later side.
     ForEachBlock(scene, {ticks.Base + overhang, ticks.SmallLength, ticks.SmallLength},
-                 [&](TBlockSide from, TBlockSide to) { FillBlock(scene, from, to, ticks.Base - overhang, gap); });
+                 [&](TBlockSide from, TBlockSide to) { FillBlock(scene, from, to, foot, gap / to.Top, gap / to.Top); });
     return gearRadius;
 }
 
@@ -189,8 +197,9 @@ float PaintSolidRuler(TKnobScene& scene) {
                                                                        : TRulerBand{inner, 0, depth};
     const TLitRange lit = FilledRange(scene);
     ForEachBlock(scene, band, [&](TBlockSide from, TBlockSide to) {
+        const float gap = BlockGap(scene);
         scene.Renderer.SetFillColor(MarkColor(scene, from.Angle > lit.Low && to.Angle < lit.High));
-        FillBlock(scene, from, to, inner, BlockGap(scene));
+        FillBlock(scene, from, to, {inner, gap / inner, inner}, gap / from.Top, gap / to.Top);
     });
     return gearRadius;
 }
