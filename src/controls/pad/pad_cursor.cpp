@@ -61,13 +61,13 @@ public:
     void DrawArcs(const TArcStyle& style) const {
         const TPointF center = FCursor.Center;
         const float lean = style.Lean * FCursor.Scale * kFullLean;
-        const TPointF leaning = center + TPointF{FCursor.Lean.X * lean, FCursor.Lean.Y * lean};
-        const TEllipse inner{center.X, center.Y, Radius(style.Inner.At(FCursor.Press))};
+        const TPointF hub = center + TPointF{FCursor.Lean.X * lean, FCursor.Lean.Y * lean};
+        const TEllipse inner{hub.X, hub.Y, Radius(style.Inner.At(FCursor.Press))};
 
         for (int index = 0; index < style.Count; ++index) {
             const TArc& arc = style.EvenAndOdd[index % 2];
             const auto from = float(std::fmod(FCursor.Phase * arc.Speed + index * kFullTurn / style.Count, kFullTurn));
-            FDIB.FillEllipseArcAA(inner, {leaning.X, leaning.Y, Radius(arc.Outer)},
+            FDIB.FillEllipseArcAA(inner, {center.X, center.Y, Radius(arc.Outer)},
                                   {from, from + style.Gap.At(FCursor.Press), center}, FPixel,
                                   arc.Opacity * FCursor.Press);
         }

@@ -14,7 +14,8 @@ enum TQuickXYZCursorStyle : std::uint8_t { QXYZCS_Default, QXYZCS_Brisko, QXYZCS
 struct TPadCursor {
     TQuickXYZCursorStyle Style = QXYZCS_Default;
     TPointF Center;
-    /// Towards the middle of the pad, where the arcs lean; ±1 at its edges.
+    /// Towards the middle of the pad, ±1 at its edges. The hole inside the arcs moves that way, so that they swell
+    /// towards the edge that the cursor nears.
     TPointF Lean;
     float Scale = 1;
     TColor Color = 0;

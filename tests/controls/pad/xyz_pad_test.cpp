@@ -176,6 +176,32 @@ TEST_F(XYPad, ThePressFadesAndTheCrossHairReturns) {
     EXPECT_TRUE(TSnapshot::Of(Pad).Difference(resting).IsEmpty());
 }
 
+TEST_F(XYPad, PressedArcsSwellTowardsTheEdgeThatTheCursorNears) {
+    // The cursor is at (82.5, 82.5), a third of the way from the middle to the lower right corner.
+    constexpr int kCursor = 82;
+    Pad.SetCursorStyle(QXYZCS_Brisko);
+    X.SetValue(660);
+    Y.SetValue(140);
+    Pad.SetXSelector(nullptr);
+    const TSnapshot bare = TSnapshot::Of(Pad);
+    Pad.SetXSelector(&X);
+    Window.Press(Pad, {20, 20});
+    Clock.Advance(400);
+    const TSnapshot pressed = TSnapshot::Of(Pad);
+    Window.Release();
+
+    // The quarters of the pad beyond the cursor, towards the corner and towards the middle.
+    int outwards = 0, inwards = 0;
+    for (int y = 0; y < Pad.Height(); ++y) {
+        for (int x = 0; x < Pad.Width(); ++x) {
+            if (pressed.At(x, y) == bare.At(x, y)) continue;
+            outwards += x > kCursor && y > kCursor;
+            inwards += x < kCursor && y < kCursor;
+        }
+    }
+    EXPECT_GT(outwards, 2 * inwards);
+}
+
 TEST_F(XYPad, TheCursorFollowsAFingerAndAPinchSetsTheDepth) {
     TFakeTouch touch;
     Pad.SetControlStyle(csTouch, true);
