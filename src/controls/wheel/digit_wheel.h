@@ -40,6 +40,14 @@ public:
     TVectorDigiWheelArrowStyle ArrowStyle = VDWA_Default;
     TQuickBorderStyleEx BorderStyleEx;
     TBtnCorners Corners{BC_Square, BC_Square, BC_Square, BC_Square};
+    TBtnCornerStyle TopLeftCorner() const { return Corners[ciTopLeft]; }
+    void SetTopLeftCorner(TBtnCornerStyle style) { Corners[ciTopLeft] = style; }
+    TBtnCornerStyle TopRightCorner() const { return Corners[ciTopRight]; }
+    void SetTopRightCorner(TBtnCornerStyle style) { Corners[ciTopRight] = style; }
+    TBtnCornerStyle BottomRightCorner() const { return Corners[ciBottomRight]; }
+    void SetBottomRightCorner(TBtnCornerStyle style) { Corners[ciBottomRight] = style; }
+    TBtnCornerStyle BottomLeftCorner() const { return Corners[ciBottomLeft]; }
+    void SetBottomLeftCorner(TBtnCornerStyle style) { Corners[ciBottomLeft] = style; }
     /// Any but `ttaRight` and `ttaCenter` aligns left; `ttaLeft` also brings the arrows there.
     TTextAlign TextAlign = ttaRight;
     /// The width of the arrows' column, in pixels.

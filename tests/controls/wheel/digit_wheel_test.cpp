@@ -112,6 +112,7 @@ TEST_F(DigitWheel, EveryLookDiffersAndStaysInsideItsBounds) {
     using TWheel = TVectorDigiWheel&;
     const std::pair<std::string, void (*)(TWheel)> looks[] = {
         {"default", [](TWheel) {}},
+        {"simple", [](TWheel it) { it.Style = VDWS_Simple; }},
         {"hollow", [](TWheel it) { it.ArrowStyle = VDWA_Hollow; }},
         {"no arrows", [](TWheel it) { it.ArrowStyle = VDWA_None; }},
         {"left", [](TWheel it) { it.TextAlign = ttaLeft; }},
@@ -120,7 +121,7 @@ TEST_F(DigitWheel, EveryLookDiffersAndStaysInsideItsBounds) {
         {"transparent", [](TWheel it) { it.Style = VDWS_Transparent, it.QuickFont().SetColor(0xE0E0E0); }},
         {"no value", [](TWheel it) { it.SetValue(-1); }},
     };
-    TContactSheet sheet(4, {128, 64});
+    TContactSheet sheet(6, {128, 64});
     std::vector<TSnapshot> seen;
     for (const auto& [name, apply] : looks) {
         for (const int ppi : {96, 192}) {
@@ -128,13 +129,15 @@ TEST_F(DigitWheel, EveryLookDiffersAndStaysInsideItsBounds) {
             TVectorDigiWheel& wheel = AddDigitWheel(window);
             apply(wheel);
             window.ScaleTo(ppi);
-            for (const bool pressed : {false, true}) {
-                wheel.SetPressed(pressed);
+            for (const std::string state : {"", ", hovered", ", pressed"}) {
+                wheel.SetFXActive(!state.empty());
+                wheel.SetPressed(state == ", pressed");
                 Clock.RunUntilIdle();
                 TSnapshot picture = window.Render();
                 EXPECT_EQ(picture.InkBounds(TTestWindow::kBackground).Union(wheel.BoundsRect()), wheel.BoundsRect());
-                sheet.Add(name + (pressed ? ", pressed" : ""), picture.DIB());
-                if (ppi != 96) continue;
+                sheet.Add(name + state, picture.DIB());
+                // At rest the simple frame is the default one: it differs only in not lighting up.
+                if (ppi != 96 || (wheel.Style == VDWS_Simple && state.empty())) continue;
                 for (const TSnapshot& other : seen) EXPECT_FALSE(picture.Difference(other).IsEmpty()) << name;
                 seen.push_back(std::move(picture));
             }
