@@ -53,6 +53,7 @@ void TMVBaseVectorForm::DescribeTitleButtons() {
         TSysBtn* button = AddTitleButton(name, alRight, hint);
         button->SetCaption({glyph});
         button->SetSysCommand(command);
+        button->SetColor(kButtonColor);
         return button;
     };
     CloseBtn = addCommand(L"CloseBtn", L"|^^Escape^Close", kGlyphClose, scClose);
@@ -89,7 +90,6 @@ TSysBtn* TMVBaseVectorForm::AddTitleButton(const std::wstring& name, TAlign side
     button->SetAllCorners(BC_Bean);
     button->SetFXType(FX_Blend);
     button->SetFXWhen(FX_OnOver);
-    button->SetColor(kButtonColor);
     button->QuickFont().SetName(L"P_QNGlyphs");
     button->QuickFont().SetColor(kTextColor);
     return button;
