@@ -145,6 +145,14 @@ TEST_F(NativePlug, HintsGoToTheInstanceUnderTheMouse) {
     EXPECT_EQ(Plug->ControlParamIndex(*other->Editor().Params[1]), -1);
 }
 
+TEST_F(NativePlug, ClosingAnEditorThatWasNeverOpenStillNamesItsPanel) {
+    Plug.ShowEditor(nullptr);
+    TWPControlForm& panel = *Plug->Editor().Panel;
+    EXPECT_EQ(Plug->EditorHandle, panel.Handle());
+    EXPECT_EQ(GetParent(panel.Handle()), Plug->Editor().Handle());
+    EXPECT_FALSE(IsWindowVisible(panel.Handle()));
+}
+
 TEST_F(NativePlug, TicksRunOnlyWhileTheEditorIsShown) {
     const THostWindow window;
     Plug.ShowEditor(nullptr);

@@ -79,23 +79,33 @@ TEST_F(Editor, ComesToTheHostAtTheMainScale) {
     EXPECT_EQ(Form->Label->BoundsRect(), (TRect{30, 30, 120, 75}));
 }
 
-TEST_F(Editor, SeesEachKeyOnceAndLeavesTheUnusedOnesToTheHost) {
+TEST_F(Editor, SeesEachKeyOnceAndLeavesTheUnusedOnesToEachHostInTurn) {
     std::vector<WORD> seen;
     auto useF2 = [&](TObject*, WORD& key, TShiftState) {
         seen.push_back(key);
         if (key == VK_F2) key = 0;
     };
     Panel.OnKeyDown = Bind(useF2);
+    const THostWindow second({520, 100, 920, 300});
     Attach(Host);
-    Panel.SetFocus();
-    for (const WORD key : {VK_SPACE, VK_F2, VK_RETURN}) TapKey(key);
+    const HWND window = Panel.Handle();
 
-    EXPECT_EQ(seen, (std::vector<WORD>{VK_SPACE, VK_F2, VK_RETURN}));
-    const auto received = Host.Received(WM_KEYDOWN);
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].CharCode(), VK_SPACE);
-    EXPECT_EQ(received[1].CharCode(), VK_RETURN);
-    EXPECT_EQ(Host.Received(WM_KEYUP).size(), 3u);
+    for (const THostWindow* host : {&second, &std::as_const(Host)}) {
+        Attach(*host);
+        EXPECT_EQ(Panel.Handle(), window);
+        ClickAt(CenterOf(Panel));
+        EXPECT_EQ(GetActiveWindow(), host->Handle());
+        Panel.SetFocus();
+        seen.clear();
+        for (const WORD key : {VK_SPACE, VK_F2, VK_RETURN}) TapKey(key);
+
+        EXPECT_EQ(seen, (std::vector<WORD>{VK_SPACE, VK_F2, VK_RETURN}));
+        const auto received = host->Received(WM_KEYDOWN);
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].CharCode(), VK_SPACE);
+        EXPECT_EQ(received[1].CharCode(), VK_RETURN);
+        EXPECT_EQ(host->Received(WM_KEYUP).size(), 3u);
+    }
 }
 
 TEST_F(Editor, WheelGoesToWhatIsUnderTheMouseExceptDuringADrag) {

@@ -82,6 +82,21 @@ TEST_F(Panel, WallpaperRunsOnUnderItsBorder) {
     }
 }
 
+TEST_F(Panel, WallpaperAndItsMarginsGrowWithTheScale) {
+    auto& form = MakeForm<TWPForm>({200, 200, 300, 260});
+    auto* panel = form.Add<TWPControl>(L"Panel", form, {0, 0, 40, 40});
+    DrawChart(panel->WallPaper(), 6, 6);
+    panel->SetBorder({1, 2, 1, 2});
+    ScaleTo(form, 192);
+
+    EXPECT_EQ(panel->WallPaper().Width(), 12);
+    EXPECT_EQ(panel->Border(), (TMargins{2, 4, 2, 4}));
+    form.Show();
+    const TScreenshot shot(form.Handle());
+    EXPECT_EQ(shot.At(1, 1), ChartAt(0, 0));
+    EXPECT_EQ(shot.At(79, 79), ChartAt(5, 5));
+}
+
 TEST_F(Panel, FormsAgainstItsEdgesFollowThem) {
     auto& outer = ShowForm({100, 100, 800, 600});
     auto* panel = outer.Add<TWPControl>(L"Panel", outer, {0, 0, 400, 300});

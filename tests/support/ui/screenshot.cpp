@@ -33,19 +33,21 @@ TBytes Deflate(const TBytes& bytes) {
 
 }  // namespace
 
-TScreenshot::TScreenshot(HWND window) {
+TScreenshot::TScreenshot(HWND window, TShotArea area) {
+    const bool isWhole = area == TShotArea::Window;
     PumpMessages();
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT client{};
-    GetClientRect(window, &client);
-    FSize = {client.right, client.bottom};
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN | (isWhole ? RDW_FRAME : 0));
+    RECT bounds{};
+    isWhole ? GetWindowRect(window, &bounds) : GetClientRect(window, &bounds);
+    FSize = {bounds.right - bounds.left, bounds.bottom - bounds.top};
 
     const BITMAPINFO topDown{.bmiHeader = {sizeof(BITMAPINFOHEADER), Width(), -Height(), 1, 32}};
     void* bits = nullptr;
     const TBitmapHandle bitmap(CreateDIBSection(nullptr, &topDown, DIB_RGB_COLORS, &bits, nullptr, 0));
     const TMemoryDC copy(CreateCompatibleDC(nullptr));
     const TSelectedObject selected(copy.get(), bitmap.get());
-    BitBlt(copy.get(), 0, 0, Width(), Height(), TWindowDC(window, DCX_CACHE), 0, 0, SRCCOPY);
+    BitBlt(copy.get(), 0, 0, Width(), Height(), TWindowDC(window, DCX_CACHE | (isWhole ? DCX_WINDOW : 0)), 0, 0,
+           SRCCOPY);
     GdiFlush();
 
     for (const RGBQUAD& pixel : std::span(static_cast<const RGBQUAD*>(bits), std::size_t(Width()) * Height())) {

@@ -6,12 +6,14 @@
 #include "abi/color.h"
 #include "abi/win32.h"
 
-/// What a real window shows.
+/// What a real window shows: its client area, or the whole window with its border.
+enum class TShotArea { Client, Window };
+
 class TScreenshot {
 public:
-    /// Its client area with the children in it, once what waits to be painted is painted. Repaints nothing else, so a
-    /// missing invalidation shows.
-    explicit TScreenshot(HWND window);
+    /// With the children in it, once what waits to be painted is painted. Repaints nothing else, so a missing
+    /// invalidation shows.
+    explicit TScreenshot(HWND window, TShotArea area = TShotArea::Client);
 
     int Width() const { return FSize.Width; }
     int Height() const { return FSize.Height; }
