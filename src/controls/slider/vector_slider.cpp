@@ -108,7 +108,8 @@ TSliderSpan TVectorSlider::GetFillRange(float fraction) const {
     const bool snap = VectorOptions().Has(vwSnapRuler);
     const float origin = Options().Has(wwCentered) ? 0.5f : Options().Has(wwRight) ? 1 : 0;
     const auto [first, last] = std::minmax({FLayout.PositionAt(origin, snap), FLayout.PositionAt(fraction, snap)});
-    return {first, last + 1};
+    // Snapped, the stretch covers the pixel row of its last end too.
+    return {first, snap ? last + 1 : last};
 }
 
 TRectF TVectorSlider::GetHandleRectF(float fraction, bool snap) const {

@@ -72,6 +72,12 @@ TEST_F(SliderLayout, FillStartsAtTheMinimumTheMiddleOrTheMaximum) {
     slider.SetOptions(wwCentered);
     EXPECT_EQ(slider.GetFillRange(0.3f), (TSliderSpan{60, 81}));
     EXPECT_EQ(slider.GetFillRange(0.9f), (TSliderSpan{20, 61}));
+
+    // Unsnapped, both ends lie where the fractions do.
+    slider.SetVectorOptions({});
+    EXPECT_EQ(slider.GetFillRange(0.25f), (TSliderSpan{60, 85}));
+    slider.SetOptions({});
+    EXPECT_EQ(slider.GetFillRange(0.25f), (TSliderSpan{85, 110}));
 }
 
 TEST_F(SliderLayout, AutoSizeMakesRulerStepsWholePixelsButNeverNone) {
