@@ -6,8 +6,6 @@
 
 namespace {
 
-/// Between rail and ticks, in thick lines.
-constexpr float kRulerGap = 2;
 constexpr int kShadingAlpha = 0x38;
 
 struct TRulerLook {
@@ -103,7 +101,7 @@ private:
 
 void PaintRuler(const TSliderScene& scene) {
     if (scene.Look.RulerStyle == VSRU_None) return;
-    const TRectF clearing = scene.Rail.Inflated(kRulerGap * scene.Thick, 0);
+    const TRectF clearing = scene.Rail.Inflated(scene.Look.RulerGap * scene.Thick, 0);
     if (scene.RulerBand.From < clearing.Left) TRulerSide(scene, clearing.Left, scene.RulerBand.From).Paint();
     if (scene.RulerBand.To > clearing.Right) TRulerSide(scene, clearing.Right, scene.RulerBand.To).Paint();
 }

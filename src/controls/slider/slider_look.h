@@ -95,6 +95,7 @@ struct TSliderLook {
     int RailPressedSize = 2;
     float RailOutline = 1;  ///< around a gauge, in thick lines
     float RulerPan = 0;     ///< -1..1: above 0 the rail moves right (or down), and the ruler keeps to its other side
+    float RulerGap = 2;     ///< between rail and ticks, in thick lines
 };
 
 /// What one paint works from; a handler may change all of it.

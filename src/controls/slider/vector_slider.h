@@ -74,6 +74,8 @@ public:
     void SetRailOutline(float lines) { FLook.RailOutline = lines; }
     float RulerPan() const { return FLook.RulerPan; }
     void SetRulerPan(float pan) { FLook.RulerPan = pan; }
+    float RulerGap() const { return FLook.RulerGap; }
+    void SetRulerGap(float lines) { FLook.RulerGap = lines; }
 
     // Geometry
 
@@ -111,7 +113,7 @@ private:
     int HandleLine() const;
     void FitToRuler();
     void ReturnCursorToHandle(TPoint releasedAt);
-    void RandomizeHandle();
+    void RandomizeHandleSize();
 
     TSliderLook FLook;
     TSliderLayout FLayout;
