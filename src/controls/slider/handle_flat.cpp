@@ -147,8 +147,9 @@ void TFlatHandle::PaintHighlight(const TBevelLook& look) const {
 }
 
 void TFlatHandle::PaintArrow() const {
-    const TRectF base = FRect.Inflated(-2 * FScene.Unit());
+    const TRectF base = FRect.Inflated(-2 * FScene.Slack());
     const float shoulder = FRect.Top + kArrowTip * FRect.Height();
+    // Where the arrow stands in from the handle's edges, its shadow hangs from its own base.
     PaintShadow(base);
     FScene.TraceLines({{base.Left, base.Bottom},
                        {base.Left, shoulder},

@@ -25,8 +25,8 @@ struct THandleScene : TSliderScene {
     TColor Lightened(float levels) const;
     /// How many pixels a side of that size has given way under the press.
     float Squeeze(float size) const;
-    /// One design pixel, in whole pixels.
-    float Unit() const { return Metrics.ScaleFloor(); }
+    /// 0 at 96 PPI and 2 at 192: room that only dense screens have.
+    float Slack() const { return Round(Metrics.Scale() - 0.5); }
 };
 
 enum THandleFamily { hfClassic, hfFlat, hfKnob };

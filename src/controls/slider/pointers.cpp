@@ -103,7 +103,7 @@ void SideDots(TScene scene) {
 // Bands and openings
 
 void FillClassicBand(TScene scene, TSliderSpan span) {
-    const float extra = std::min(scene.Unit(), float(Round(0.1 * scene.Face.Middle.Height())));
+    const float extra = std::min(scene.Slack(), float(Round(0.1 * scene.Face.Middle.Height())));
     scene.SetCutRamp(kClassicBandShade);
     scene.FillRampRect(scene.Strip(span, extra, extra));
 }
@@ -213,8 +213,8 @@ void CarvedPost(TScene scene) {
 
 void FlatPost(TScene scene) {
     if (scene.Look.HandleStyle == VSH_PointUp)
-        scene.FillRect(scene.Post(2 * scene.Unit(), scene.Thin / 2), kOpaqueBlack);
-    if (scene.Look.HandleStyle == VSH_Mixer) scene.FillRect(scene.Post(-scene.Unit()), scene.Params.FillColor);
+        scene.FillRect(scene.Post(2 * scene.Slack(), scene.Thin / 2), kOpaqueBlack);
+    if (scene.Look.HandleStyle == VSH_Mixer) scene.FillRect(scene.Post(-scene.Slack()), scene.Params.FillColor);
 }
 
 void KnobPost(TScene scene) { scene.FillRect(scene.Post(-0.2f * scene.Face.Middle.Height()), scene.Params.FillColor); }
