@@ -1,6 +1,7 @@
 // The waveform and spectrum scope. The code lies in wav_scope*.cpp, by topic.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
 
     TScopeOptions Options() const { return FOptions; }
     void SetOptions(TScopeOptions options);
+    /// How many threads may share a spectrum image: 1 unless `scopeThreaded` has found the shared workers.
+    int ThreadCount() const { return std::max(FWorkers.SlotCount(), 1); }
 
     /// The longest transform has twice `size` points and the shortest twice `hop`, which is `size` when 0. A size of 0
     /// turns the analysis off. New sizes drop the bin map.
@@ -98,7 +101,7 @@ public:
     /// length of the range. Writes nothing while the analysis is off.
     void AnalyzeSamples(int first, int last, int step, float* out, int count);
 
-    /// These need a sample with frames, for which `rect` stands.
+    /// `rect` stands for the whole sample. Without frames these draw nothing.
     void DrawWave(TDIB& target, const TRect& rect, TPixelColor color);
     void DrawMarkers(TDIB& target, const TRect& rect) const;
 

@@ -47,7 +47,7 @@ void THQWAVScope::DrawSpectrumImage(TDIB& target, const TRect& rect, double fram
         offsets.push_back(Round64(k * framesPerPixel / (windows + 1) - framesPerPixel / 2));
     EnsureWindow(std::max<int64_t>(2 * FFFTSize, Round64(2 * framesPerPixel)), Round64(4 * framesPerPixel));
 
-    const int workers = std::max(std::min(FWorkers.SlotCount(), visible.Width() / kLeastColumnsPerWorker), 1);
+    const int workers = std::min(ThreadCount(), std::max(visible.Width() / kLeastColumnsPerWorker, 1));
     TSpectrumJob job{
         target,         rect, visible, framesPerPixel, std::move(offsets), std::vector<TSpectrumJob::TWorker>(workers),
         visible.Width()};

@@ -74,12 +74,13 @@ void THQWAVScope::DrawContent() {
 }
 
 void THQWAVScope::DrawMarkers(TDIB& target, const TRect& rect) const {
+    if (!Sample() || Sample()->IsEmpty()) return;
     for (const TWAVRegion& region : Sample()->Regions) DrawRegion(target, rect, region, region.Kind);
     DrawRegion(target, rect, Sample()->Loop, TRegionKind::Loop);
 }
 
 void THQWAVScope::DrawWave(TDIB& target, const TRect& rect, TPixelColor color) {
-    if (!target.ClipIntersects(rect)) return;
+    if (!Sample() || Sample()->IsEmpty() || !target.ClipIntersects(rect)) return;
     const double framesPerPixel = double(Sample()->Length()) / rect.Width();
     if (DisplayMode == TScopeDisplayMode::Spectrum) return DrawSpectrumImage(target, rect, framesPerPixel);
 

@@ -104,6 +104,17 @@ TEST_F(ScopeDrawing, EveryRefreshStartsFromAnUntouchedBackground) {
     Load({});
     Sample.Regions = {{.Start = 0}};
     EXPECT_EQ(Draw().Count(0x202020), kWidth * kHeight);
+
+    // Called on their own, the drawers find nothing to draw either.
+    const TRect rect{0, 0, kWidth, kHeight};
+    for (TWAVSample* sample : {&Sample, static_cast<TWAVSample*>(nullptr)}) {
+        Scope->SetSample(sample);
+        Scope->DrawWave(Scope->Image(), rect, 0xFFFFFFFF);
+        Scope->DrawMarkers(Scope->Image(), rect);
+    }
+    TSnapshot picture(kWidth, kHeight);
+    Scope->Image().CopyTo(picture.DIB(), 0, 0, picture.Bounds());
+    EXPECT_EQ(picture.Count(0x202020), kWidth * kHeight);
 }
 
 TEST_F(ScopeDrawing, RegionsGetLinesAndFlagsAndTheSelectionATint) {
@@ -139,6 +150,7 @@ TEST_F(ScopeDrawing, ASweepRisesThroughTheImageWhicheverThreadsDrawIt) {
             EXPECT_NEAR(std::ranges::max_element(column) - column.begin(), 100 - x / 2, 1.5) << "dual " << dual;
         }
         Scope->SetOptions(scopeThreaded);
+        ASSERT_GT(Scope->ThreadCount(), 1);
         EXPECT_TRUE(Draw().Difference(alone).IsEmpty());
     }
 }
