@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/cells/switch_selector.h"
+#include "controls/slider/vector_slider.h"
 #include "support/anim_clock.h"
 #include "support/controls/environment.h"
 #include "support/controls/test_window.h"
@@ -147,5 +148,67 @@ TEST(CheckBoxSheet, SwitchesAndCheckBoxes) {
         const TSnapshot picture = window.Render();
         EXPECT_TRUE(picture.Bounds().Inflated(-9).Contains(picture.InkBounds(kBackground)));
         picture.Save(L"switches_" + std::to_wstring(ppi));
+    }
+}
+
+TEST(CheckBoxSheet, EveryLampAtRestHoveredPressedAndOn) {
+    constexpr const char* kNames[] = {"RoundLed",     "RoundLed2",        "Flat",   "FlatRound",
+                                      "RectangleLed", "RectangleLedVert", "Glissa", "RoundLed3"};
+    TManualAnimClock clock;
+    for (const int ppi : {96, 192}) {
+        TTestWindow window(120, 8 * 24 + 10);
+        std::vector<TVectorCheckBox*> boxes;
+        for (int style = 0; style <= VCS_RoundLed3; ++style) {
+            boxes.push_back(window.Add<TVectorCheckBox>(TRect::FromSize(10, 10 + 24 * style, 100, 19), [=](auto& it) {
+                it.SetCaption(ToWide(kNames[style]));
+                it.SetCheckStyle(TVectorCheckBoxCheckStyle(style));
+            }));
+        }
+        window.ScaleTo(ppi);
+        window.Show();
+
+        TContactSheet sheet(4, {boxes[0]->Width(), boxes[0]->Height()});
+        for (TVectorCheckBox* box : boxes) {
+            SCOPED_TRACE(box->Caption());
+            const TPoint middle{box->Width() / 2, box->Height() / 2};
+            const auto add = [&](const char* state) {
+                clock.RunUntilIdle();
+                TSnapshot picture = TSnapshot::Of(*box);
+                sheet.Add(state, picture.DIB());
+                return picture;
+            };
+            const TSnapshot off = add("at rest");
+            window.MoveTo(*box, middle);
+            add("hovered");
+            window.Press(*box, middle);
+            const TSnapshot pressed = add("pressed");
+            window.Release();
+            window.MoveTo(*box, {middle.X, -middle.Y});
+            const TSnapshot on = add("on");
+            EXPECT_TRUE(box->Checked());
+            EXPECT_FALSE(pressed.Difference(off).IsEmpty());
+            EXPECT_FALSE(on.Difference(off).IsEmpty());
+        }
+        sheet.Save("check_boxes_" + std::to_string(ppi));
+    }
+}
+
+// The chorus editor dims the controls that its mode leaves idle, and only a change repaints.
+TEST(LooksActive, DimsWheelsAndButtonsWithoutDisablingThem) {
+    TTestWindow window(120, 140);
+    auto* slider = window.Add<TVectorSlider>({10, 10, 40, 130}, [](auto& it) { it.SetOptions(wwShowDisabled); });
+    auto* box = window.Add<TVectorCheckBox>({50, 10, 110, 27}, [](auto& it) { it.SetOption(tbShowDisabled, true); });
+    window.Show();
+    const auto repaints = [&](auto& control, bool active) {
+        window.PaintPending();
+        control.SetLooksActive(active);
+        return !window.PendingRect().IsEmpty();
+    };
+    for (const auto& [active, changes] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+        EXPECT_EQ(repaints(*slider, active), changes) << active;
+        EXPECT_EQ(repaints(*box, active), changes) << active;
+        EXPECT_EQ(slider->Options().Has(wwShowDisabled), !active);
+        EXPECT_EQ(box->Options().Has(tbShowDisabled), !active);
+        EXPECT_TRUE(slider->Enabled() && box->Enabled());
     }
 }
