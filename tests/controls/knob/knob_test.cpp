@@ -55,6 +55,16 @@ TEST(Knob, ThePreciseHitTestLeavesOutTheCorners) {
     EXPECT_FALSE(hits(65, 30));
 }
 
+TEST(Knob, AWideKnobIsHitAroundAPointAsFarDownAsItIsIn) {
+    TKnobRig rig({}, {90, 60});
+    rig.Knob.SetPreciseHitTest(true);
+    const auto hits = [&](int x, int y) { return rig.Knob.Perform(CM_HITTEST, 0, MAKELPARAM(x, y)) == HTCLIENT; };
+    // The circle of radius 29.5 + 1 around (44.5, 44.5), while the knob is drawn around (45, 30).
+    EXPECT_FALSE(hits(44, 13));
+    EXPECT_TRUE(hits(44, 15));
+    EXPECT_TRUE(hits(44, 59));
+}
+
 TEST(Knob, OnlyTheEdgesStartAnIncrementButTheThirdsKeepItGoing) {
     TKnobRig rig({}, {60, 90});
     EXPECT_EQ(rig.Knob.IncZoneAt(0), 0);
@@ -135,6 +145,12 @@ TEST(KnobPainting, TheRulerLightsUpToTheValue) {
         rig.Knob.SetValue(it.Value);
         EXPECT_EQ(StretchesAround(rig, 54, IsOrange), it.LitTicks) << it.Value;
     }
+
+    // Around a full circle the last tick would cover the first, which is lit.
+    rig.Knob.SetOptions({});
+    rig.Knob.SetAngleGap(0);
+    rig.Knob.SetValue(0);
+    EXPECT_EQ(StretchesAround(rig, 54, IsOrange), 1);
 }
 
 TEST(KnobPainting, PauseMarksShowTheCurrentOneAndHideWhileIgnored) {
@@ -226,6 +242,34 @@ TEST(KnobPainting, ARaisedCapGrowsIntoRoomThatWasMeasured) {
     rig.Light(true);
     const TRect ink = TSnapshot::Of(rig.Knob, 10).InkBounds(kBackground).Moved(-10, -10);
     EXPECT_EQ(ink, (TRect{0, 0, 50, 54}));
+}
+
+TEST(KnobPainting, APressShortensTheShadowOfTheGear) {
+    TKnobRig rig({.RailStyle = VWR_None,
+                  .GearStyle = VWG_Smooth,
+                  .GearTexture = VWGT_Plain,
+                  .PointerStyle = VWP_None,
+                  .GearSize = 1,
+                  .GearShadowSize = 0.5f,
+                  .CapShadowSize = -1,
+                  .DentSize = 0});
+    const auto shadowEnd = [&] { return TSnapshot::Of(rig.Knob, 20).InkBounds(kBackground).Bottom - 20; };
+    // It hangs from the top of a body 60 pixels high, and is stretched by a quarter at rest and by a fifth pressed.
+    EXPECT_NEAR(shadowEnd(), 75, 1);
+    rig.Knob.SetPressed(true);
+    EXPECT_NEAR(shadowEnd(), 72, 1);
+}
+
+TEST(KnobPainting, SomePointersNeedTheCap) {
+    for (const TVectorWheelPointerStyle pointer : {VWP_LongestLine, VWP_BevelledLine}) {
+        TKnobRig with({.GearStyle = VWG_Smooth, .PointerStyle = pointer});
+        TKnobRig without({.GearStyle = VWG_Smooth, .PointerStyle = VWP_None});
+        const auto differ = [&] { return !TSnapshot::Of(with.Knob).Difference(TSnapshot::Of(without.Knob)).IsEmpty(); };
+        EXPECT_FALSE(differ()) << int(pointer);
+        with.Knob.SetVectorOptions(vwPointerOnCap);
+        without.Knob.SetVectorOptions(vwPointerOnCap);
+        EXPECT_TRUE(differ()) << int(pointer);
+    }
 }
 
 TEST(KnobPainting, StylesThatDoNotExistDrawNothing) {

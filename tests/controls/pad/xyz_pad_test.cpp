@@ -102,6 +102,10 @@ TEST_F(XYPad, EveryButtonLeavesTheWheelsAsItFoundThem) {
             SCOPED_TRACE(testing::Message() << "button " << int(button) << ", absolute " << absolute);
             Window.Press(Pad, {50, 50}, button);
             EXPECT_TRUE(Pad.IsDragging());
+            // The right button, or a depth button that stands for it, drags at full speed.
+            const bool movesDepth = button != mbLeft && button != mbRight;
+            const bool fullSpeed = movesDepth ? absolute : button == mbRight;
+            EXPECT_EQ(X.SlowMotionDiv() == 1 && Y.SlowMotionDiv() == 1, fullSpeed);
             Window.Release(button);
             EXPECT_FALSE(Pad.IsDragging() || IsEndlessDragging() || GetCaptureControl());
             EXPECT_EQ(handling(), before);
