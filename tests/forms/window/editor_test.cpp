@@ -129,6 +129,17 @@ TEST_F(Editor, WheelGoesToWhatIsUnderTheMouseExceptDuringADrag) {
     EXPECT_TRUE(Host.Received(WM_MOUSEWHEEL).empty());
 }
 
+TEST_F(Editor, FormInAForeignWindowLeavesTheFocusThereUntilItHasAnActiveControl) {
+    Form->SetParentWindow(Host.Handle());
+    Form->Show();
+    PumpMessages();
+    Form->SetFocus();
+    EXPECT_EQ(GetFocus(), Host.Handle());
+    Form->SetActiveControl(&Panel);
+    Form->SetFocus();
+    EXPECT_TRUE(Panel.Focused());
+}
+
 TEST_F(Editor, FormOffersKeysToTheFocusedControlAndKeepsTabFromMovingOn) {
     auto useF2 = [&](TObject*, WORD& key, TShiftState) { key = key == VK_F2 ? 0 : key; };
     Panel.OnKeyDown = Bind(useF2);

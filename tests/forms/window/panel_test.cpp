@@ -1,3 +1,4 @@
+#include "controls/label.h"
 #include "form_test.h"
 #include "forms/window/caption.h"
 #include "forms/window/wp_control.h"
@@ -121,6 +122,22 @@ TEST_F(Panel, FormsAgainstItsEdgesFollowThem) {
 
     panel->SetBounds(0, 0, 650, 450);
     EXPECT_EQ(corner.BoundsRect(), (TRect{550, 400, 650, 450})) << "further than the panel used to reach";
+}
+
+TEST_F(Panel, FormTurnsTheWheelDuringACaptureOnlyWhenAskedTo) {
+    auto& form = ShowForm({200, 200, 400, 300});
+    auto* label = form.Add<TQuickLabel>(L"Label", form, {20, 20, 60, 30});
+    int turns = 0;
+    auto note = [&](TObject*, TShiftState, int, TPoint, bool&) { ++turns; };
+    label->OnMouseWheel = Bind(note);
+    label->SetMouseCapture(true);
+    for (const bool onCapture : {false, true}) {
+        form.SetOption(wpWheelOnCapture, onCapture);
+        turns = 0;
+        SendMessageW(form.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), PointToLParam(CenterOf(*label)));
+        EXPECT_EQ(turns, int(onCapture));
+    }
+    label->SetMouseCapture(false);
 }
 
 TEST_F(Panel, PlainFormHasALineABevelAndItsTitleBarsColourAroundIt) {
