@@ -1,3 +1,4 @@
+#include "base/newer_windows.h"
 #include "controls/label.h"
 #include "form_test.h"
 #include "forms/window/caption.h"
@@ -138,6 +139,25 @@ TEST_F(Panel, FormTurnsTheWheelDuringACaptureOnlyWhenAskedTo) {
         EXPECT_EQ(turns, int(onCapture));
     }
     label->SetMouseCapture(false);
+}
+
+TEST_F(Panel, FormWindowStylesFollowItsQuickOptions) {
+    static std::vector<HWND> registered;
+    const auto former = std::exchange(NewerWindows().RegisterTouchHitTestingWindow, [](HWND window, ULONG) {
+        registered.push_back(window);
+        return TRUE;
+    });
+    auto& form = ShowForm({200, 200, 300, 260});
+    const auto styles = [&] {
+        const LONG style = GetWindowLongW(form.Handle(), GWL_STYLE);
+        const LONG extended = GetWindowLongW(form.Handle(), GWL_EXSTYLE);
+        return std::pair{(style & WS_CLIPCHILDREN) != 0, (extended & WS_EX_TRANSPARENT) != 0};
+    };
+    EXPECT_EQ(styles(), std::pair(false, false)) << "a solid paint root";
+    EXPECT_EQ(registered, std::vector{form.Handle()});
+    form.SetQuickOption(qoPaintRoot | qoSolid, false);
+    EXPECT_EQ(styles(), std::pair(true, true));
+    NewerWindows().RegisterTouchHitTestingWindow = former;
 }
 
 TEST_F(Panel, PlainFormHasALineABevelAndItsTitleBarsColourAroundIt) {
