@@ -10,6 +10,7 @@
 struct TParams_VectorWheel {
     TColor FillColor;  ///< opaque; for the value's wedge, the lit marks and the pointer
 };
+static_assert(sizeof(TParams_VectorWheel) == 4);
 using TOnAdjustParams_VectorWheel = TMethod<void(TObject* sender, TParams_VectorWheel& params)>;
 
 /// Asks for a second, faint wedge on a gauge. The handler may also turn the knob, for this painting alone.
