@@ -105,6 +105,11 @@ TEST_F(Editor, SeesEachKeyOnceAndLeavesTheUnusedOnesToEachHostInTurn) {
         EXPECT_EQ(received[0].CharCode(), VK_SPACE);
         EXPECT_EQ(received[1].CharCode(), VK_RETURN);
         EXPECT_EQ(host->Received(WM_KEYUP).size(), 3u);
+
+        TapKey('Q', ssAlt);
+        const auto withAlt = host->Received(WM_SYSKEYDOWN);
+        ASSERT_FALSE(withAlt.empty());
+        EXPECT_EQ(withAlt.back().CharCode(), 'Q');
     }
 }
 
