@@ -116,6 +116,8 @@ TMenuTracker::TWindow* TMenuTracker::OpenMenuWindow(TMenuItem& item, TPoint poin
     if (IsOpen(window)) window->SetInitialHotItem();
     if (!IsOpen(window)) return nullptr;
 
+    // A new level starts at its own opacity; only the levels behind it fade.
+    window->SetGlassAlpha(std::uint8_t(std::clamp(window->Look.Opacity, 0, 255)));
     ApplyMenuOpacity();
     window->Open();
     NoteHeldButton(*window);

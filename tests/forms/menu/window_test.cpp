@@ -209,7 +209,11 @@ TEST_F(MenuWindow, LevelsBehindTheMouseFadeAndAllMotionComesToRest) {
     SetComposition(true);
     SetFancyAnimations(3);
     FillSampler();
-    RunMenu({[&] { TapKey('P'); }, [&] { MoveMouse(At(L"Fast")); },
+    RunMenu({[&] { TapKey('P'); },
+             [&] {
+                 EXPECT_EQ(Level(1).GlassAlpha(), 251) << "a new level does not fade in";
+                 MoveMouse(At(L"Fast"));
+             },
              [&] {
                  Clock.Step(10);
                  EXPECT_LT(Level(0).GlassAlpha(), 251);
