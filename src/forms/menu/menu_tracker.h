@@ -111,7 +111,8 @@ private:
     TOwned<TQuickTimer> FSubmenuTimer;
     TWatched<TMenuItem> FPendingItem;
 
-    bool FWasPressedInside = false;
+    /// The button last pressed inside the menu since it opened, if any.
+    std::optional<TMouseButton> FPressedButton;
     /// The button that opened the menu is still down, and its release is no choice.
     bool FSwallowRelease = false;
     TPoint FCursorAtOpen;

@@ -94,11 +94,11 @@ void TMenuTracker::HandleMouseMove(const MSG& msg, TWindow* window) {
     const TPoint point = AsPoint(msg.pt);
     if (IsFartherThan(point, FCursorAtOpen, kReleaseDistance)) FSwallowRelease = false;
     const bool hasMoved = std::exchange(FLastMousePoint, point) != point;
-    if (!window) {
+    if (!window || !hasMoved) {
         if (IsForCaptureOwner(msg)) DispatchMessageW(&msg);
-    } else if (hasMoved && ClickPoint.X == kNoClick) {
+    } else if (ClickPoint.X == kNoClick) {
         Hover(*window, point);
-    } else if (hasMoved && IsFartherThan(point, ClickPoint, kDragDistance)) {
+    } else if (IsFartherThan(point, ClickPoint, kDragDistance)) {
         StartItemDrag(*window, point);
     }
 }
@@ -134,11 +134,10 @@ void TMenuTracker::StartItemDrag(TWindow& window, TPoint point) {
 // Buttons
 
 void TMenuTracker::HandlePress(const MSG& msg, TWindow& window) {
-    FWasPressedInside = true;
+    const bool isLeft = msg.message == WM_LBUTTONDOWN;
+    FPressedButton = isLeft ? mbLeft : mbRight;
     window.ScrollBar().StopInertia();
-    if (msg.message == WM_LBUTTONDOWN && IsDraggable(ItemAt(window, AsPoint(msg.pt)))) {
-        SetClickPoint(msg.pt.x, msg.pt.y);
-    }
+    if (isLeft && IsDraggable(ItemAt(window, AsPoint(msg.pt)))) SetClickPoint(msg.pt.x, msg.pt.y);
 }
 
 void TMenuTracker::HandleClick(const MSG& msg, TWindow* window) {
@@ -146,7 +145,7 @@ void TMenuTracker::HandleClick(const MSG& msg, TWindow* window) {
     const bool isRight = msg.message == WM_RBUTTONUP || msg.message == WM_RBUTTONDBLCLK;
     ClickPoint.X = kNoClick;
     if (!window) {
-        if (FWasPressedInside || isDouble) CloseMenuWindow(nullptr);
+        if (FPressedButton || isDouble) CloseMenuWindow(nullptr);
         return;
     }
     TMenuItem* item = ItemAt(*window, AsPoint(msg.pt));
