@@ -35,7 +35,9 @@ TMenuItem* InitialHotItem(const TMenuItem& parent) {
 }  // namespace
 
 TQuickPopupMenuWindow::TQuickPopupMenuWindow(TComponent* owner, TMenuTracker& tracker, TMenuItem& item, int level)
-    : TBaseGlassForm(owner), FTracker(&tracker), FItem(&item), FLevel(level), FSlideIn(FancyAnimationLevel() > 2) {}
+    : TBaseGlassForm(owner), FTracker(&tracker), FItem(&item), FLevel(level), FSlideIn(FancyAnimationLevel() > 2) {
+    ComputeEasing();
+}
 
 TQuickPopupMenuWindow::~TQuickPopupMenuWindow() = default;
 
@@ -44,6 +46,7 @@ void TQuickPopupMenuWindow::Describe() {
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetFormStyle(fsStayOnTop);
     SetTabletOptions(toTouchUIForceOff);
+    OnGesture = Bind<&TQuickPopupMenuWindow::FormGesture>(this);
     SetControlStyle(csCaptureMouse, false);
     SheetOfGlass = true;
     DescribeScrollBar();
@@ -170,7 +173,7 @@ void TQuickPopupMenuWindow::SetInitialHotItem() {
 void TQuickPopupMenuWindow::SetHotItem(TMenuItem* item, bool scrollIntoView, bool updateLevels) {
     if (item != FHotItem) {
         ClickPoint.X = kNoClick;
-        for (const TMenuItem* changed : {FHotItem.Get(), item}) {
+        for (TMenuItem* changed : {FHotItem.Get(), item}) {
             StartItemAnim(changed);
             InvalidateMenuItem(changed);
         }

@@ -1,8 +1,8 @@
 // One open level of a popup menu. The code lies in menu_window_*.cpp, by topic. UI thread only.
 #pragma once
 
+#include <list>
 #include <memory>
-#include <vector>
 
 #include "forms/menu/menu_layout.h"
 #include "forms/window/glass_form.h"
@@ -46,8 +46,8 @@ public:
     /// Its bounds without the border.
     TRect InnerScreenRect() const { return BoundsRect().Inflated(-Look.Border); }
 
-    /// A pan scrolls it.
-    void DoGesture(const TGestureEventInfo& info, bool& handled) override;
+    /// Its `OnGesture`: a pan scrolls it.
+    void FormGesture(TObject* sender, const TGestureEventInfo& info, bool& handled);
 
     // The highlight
 
@@ -63,8 +63,8 @@ public:
     void Open();
     void CloseAndRelease();
     void SetTargetOpacity(int alpha);
-    void RestartHover(const TMenuItem& item);
-    void PulseArrow(const TMenuItem& item);
+    void RestartHover(TMenuItem& item);
+    void PulseArrow(TMenuItem& item);
     /// Where the desktop allows it, shrinks to a picture of the item that flickers, fades and outlasts the menu.
     void FlashChosenItem(TMenuItem& item);
     bool IsFlashing() const { return FFlashImage != nullptr; }
@@ -86,6 +86,12 @@ protected:
     void HandleMessage(TMessage& message) override;
 
 private:
+    /// An item in motion, by its index at the time, and the item itself in case the list has changed since.
+    struct TMenuAnimItem {
+        int Index;
+        TWatched<TMenuItem> Item;
+    };
+
     TRect AvailableArea() const;
     TPoint CornerFor(TPoint point, TPopupAlignment align, const TRect& area) const;
     TRect InnerRect() const;
@@ -100,12 +106,13 @@ private:
     void ScrollBarChange(TObject* sender);
     void ScrollBarSetKnobWidth(TObject* sender, int& knobWidth);
 
+    void ComputeEasing();
     /// Null when items are not animated.
-    TMenuInfo* StartItemAnim(const TMenuItem* item);
+    TMenuInfo* StartItemAnim(TMenuItem* item);
     float FullHover() const;
     void AnimateMenuWindow();
-    /// Answers whether the item has come to rest.
-    bool AnimateItem(int index);
+    /// Answers whether the item has come to rest, or is gone.
+    bool AnimateItem(TMenuAnimItem& entry);
     void AnimateSlideIn();
     void AnimateOpacity();
     void AnimateFlash();
@@ -131,8 +138,11 @@ private:
     int FPanStart = 0;
 
     bool FAnimRegistered = false;
-    /// The indexes of the items that are in motion.
-    std::vector<int> FAnimList;
+    std::list<TMenuAnimItem> FAnimList;
+    /// What is left of a distance after one frame: of the highlight's coming, its going, and the opening slide.
+    float FHoverCoef = 0;
+    float FFadeCoef = 0;
+    float FSlideCoef = 0;
     /// Falls from 1 to 0 as the captions arrive.
     float FSlideIn = 0;
     float FCurrentAlpha = 255;

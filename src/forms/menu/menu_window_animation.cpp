@@ -26,59 +26,71 @@ constexpr double kFlashTime = 1152;
 constexpr double kFlashRange = 5000;
 
 /// All levels fade at one pace: that of the change asked for last.
-float opacityTime = kFadeInTime;
+float opacityCoef = 0;
 
-/// What is left of a distance after this many frames.
-float Decay(float timeMs, int frames) { return std::pow(0.01f, float(frames * AnimInterval()) / timeMs); }
+/// What is left of a distance after a frame, when 99 % of it goes in this many milliseconds.
+float CoefFor(float timeMs) { return std::exp(std::log(0.01f) / (timeMs / float(AnimInterval()))); }
 
 float Approach(float value, float target, float decay, float closeEnough) {
     const float distance = (value - target) * decay;
     return std::abs(distance) < closeEnough ? target : target + distance;
 }
 
+float Powered(float coef, int frames) { return std::pow(coef, float(frames)); }
+
 }  // namespace
+
+void TQuickPopupMenuWindow::ComputeEasing() {
+    FHoverCoef = CoefFor(kHoverTime);
+    FFadeCoef = CoefFor(kUnhoverTime);
+    FSlideCoef = CoefFor(kSlideTime);
+}
 
 void TQuickPopupMenuWindow::AnimateMenuWindow() {
     if (IsFlashing()) return AnimateFlash();
-    std::erase_if(FAnimList, [this](int index) { return AnimateItem(index); });
+    std::erase_if(FAnimList, [this](TMenuAnimItem& entry) { return AnimateItem(entry); });
     AnimateSlideIn();
     AnimateOpacity();
 }
 
 // Items
 
-TMenuInfo* TQuickPopupMenuWindow::StartItemAnim(const TMenuItem* item) {
+TMenuInfo* TQuickPopupMenuWindow::StartItemAnim(TMenuItem* item) {
     const int index = IndexOf(item);
     if (index < 0 || FancyAnimationLevel() < 2) return nullptr;
-    if (std::ranges::count(FAnimList, index) == 0) FAnimList.push_back(index);
+    if (std::ranges::count(FAnimList, item, [](const TMenuAnimItem& entry) { return entry.Item.Get(); }) == 0) {
+        FAnimList.emplace_back(index, item);
+    }
     return &FLayout.ItemInfos[index];
 }
 
-void TQuickPopupMenuWindow::RestartHover(const TMenuItem& item) {
+void TQuickPopupMenuWindow::RestartHover(TMenuItem& item) {
     if (TMenuInfo* info = StartItemAnim(&item)) info->HoverLevel = 0;
 }
 
-void TQuickPopupMenuWindow::PulseArrow(const TMenuItem& item) {
+void TQuickPopupMenuWindow::PulseArrow(TMenuItem& item) {
     if (TMenuInfo* info = StartItemAnim(&item)) info->ArrowPulse = 1;
 }
 
 float TQuickPopupMenuWindow::FullHover() const { return Look.Scale * kHoverDistance; }
 
-bool TQuickPopupMenuWindow::AnimateItem(int index) {
-    if (index >= ItemCount()) return true;
-    const TMenuItem* item = FItem->Item(index);
-    TMenuInfo& info = FLayout.ItemInfos[index];
+// The hover moves once a callback, however many frames have passed: a busy desktop slows it rather than skipping it.
+bool TQuickPopupMenuWindow::AnimateItem(TMenuAnimItem& entry) {
+    const TMenuItem* item = entry.Item;
+    if (entry.Index >= ItemCount() || FItem->Item(entry.Index) != item) entry.Index = IndexOf(item);
+    if (entry.Index < 0) return true;
+    TMenuInfo& info = FLayout.ItemInfos[entry.Index];
     const bool isLit = item == FHotItem && item->Enabled();
     const float target = isLit ? FullHover() : 0;
-    info.ArrowPulse = Approach(info.ArrowPulse, 0, Decay(kHoverTime, AnimElapsedFrames()), kItemAtRest);
-    info.HoverLevel = Approach(info.HoverLevel, target, Decay(isLit ? kHoverTime : kUnhoverTime, 1), kItemAtRest);
+    info.ArrowPulse = Approach(info.ArrowPulse, 0, Powered(FHoverCoef, AnimElapsedFrames()), kItemAtRest);
+    info.HoverLevel = Approach(info.HoverLevel, target, isLit ? FHoverCoef : FFadeCoef, kItemAtRest);
     InvalidateMenuItem(item);
     return info.ArrowPulse == 0 && info.HoverLevel == target;
 }
 
 void TQuickPopupMenuWindow::AnimateSlideIn() {
     if (FSlideIn == 0) return;
-    FSlideIn = Approach(FSlideIn, 0, Decay(kSlideTime, AnimElapsedFrames()), kSlideAtRest);
+    FSlideIn = Approach(FSlideIn, 0, Powered(FSlideCoef, AnimElapsedFrames()), kSlideAtRest);
     InvalidateArea(InnerRect());
 }
 
@@ -88,7 +100,7 @@ void TQuickPopupMenuWindow::SetTargetOpacity(int alpha) {
     if (IsFlashing()) return;
     FTargetAlpha = std::clamp(alpha, 0, 255);
     if (PopupTransparencyMode() == TPopupTransparency::Animated && FAnimRegistered) {
-        opacityTime = GlassAlpha() > FTargetAlpha ? kFadeOutTime : kFadeInTime;
+        opacityCoef = CoefFor(GlassAlpha() > FTargetAlpha ? kFadeOutTime : kFadeInTime);
     } else if (GlassAlpha() != FTargetAlpha) {
         SetGlassAlpha(FTargetAlpha);
     }
@@ -96,7 +108,7 @@ void TQuickPopupMenuWindow::SetTargetOpacity(int alpha) {
 }
 
 void TQuickPopupMenuWindow::AnimateOpacity() {
-    FCurrentAlpha = Approach(FCurrentAlpha, FTargetAlpha, Decay(opacityTime, AnimElapsedFrames()), 0.5f);
+    FCurrentAlpha = Approach(FCurrentAlpha, FTargetAlpha, Powered(opacityCoef, AnimElapsedFrames()), 0.5f);
     if (Round(FCurrentAlpha) != GlassAlpha()) SetGlassAlpha(Round(FCurrentAlpha));
 }
 

@@ -74,7 +74,7 @@ void TQuickPopupMenuWindow::ScrollBarSetKnobWidth(TObject*, int& knobWidth) {
     knobWidth = std::min(FScrollBar->Width() / 4 + 2, kMaxKnobWidth);
 }
 
-void TQuickPopupMenuWindow::DoGesture(const TGestureEventInfo& info, bool& handled) {
+void TQuickPopupMenuWindow::FormGesture(TObject*, const TGestureEventInfo& info, bool& handled) {
     if (info.GestureID != igiPan) return;
     handled = true;
     if (info.Flags.Has(gfBegin)) {
