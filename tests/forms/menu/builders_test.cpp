@@ -72,9 +72,12 @@ TEST_F(MenuLook, OnlyTextShrinksBelowScaleOne) {
 
 TEST_F(MenuLook, DerivesADarkLookEvenFromWhite) {
     TQuickMenuProp look;
+    look.SetMargins(2);
     look.SetColorsFromBase(0xFFFFFF, 0x102030);
     EXPECT_EQ(look.BaseColor, 0x5B5B5Bu);
     EXPECT_EQ(look.TextColor, 0xFFFFFFu);
+    EXPECT_EQ(look.MarginLeft + look.MarginTop + look.MarginRight + look.MarginBottom, 0);
+    EXPECT_EQ(look.Opacity, 236);
     look.SetColorsFromBase(0x808080, 0x102030);
     EXPECT_EQ(look.BaseColor, 0x202020u);
     look.BlendColors(128);

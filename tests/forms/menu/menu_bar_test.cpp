@@ -2,6 +2,7 @@
 
 #include "menu_fixture.h"
 #include "support/controls/test_window.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -80,6 +81,34 @@ TEST_F(MenuBar, OpensUpwardsAndMayBeFreedWhileOpen) {
              Free(Bar);
          },
          [&] { EXPECT_FALSE(CloseActivePopup()); }});
+}
+
+TEST_F(MenuBar, PaintsItsHotEntryAlikeInEveryStyleButTheTransparentOne) {
+    const struct {
+        TNewMenuStyle Style;
+        const char* Name;
+    } styles[] = {{TNewMenuStyle::CS_Normal, "normal"},
+                  {TNewMenuStyle::CS_OwnerDraw, "owner draw"},
+                  {TNewMenuStyle::CS_Sober, "sober"},
+                  {TNewMenuStyle::CS_Transparent, "transparent"}};
+    Bar->SetHotIndex(1);
+    TContactSheet sheet(1, {240, 22});
+    std::vector<TSnapshot> pictures;
+    for (const auto& [style, name] : styles) {
+        Bar->SetStyle(style);
+        pictures.push_back(Window.Render());
+        sheet.Add(name, pictures.back().DIB());
+    }
+    sheet.Save("menu_bar_styles");
+
+    EXPECT_TRUE(pictures[1].Difference(pictures[0]).IsEmpty());
+    EXPECT_TRUE(pictures[2].Difference(pictures[0]).IsEmpty());
+    // The bar's colour has a luminance of 96: its frame is 27 darker, and a pressed entry 33.
+    const int inside = Bar->Entries()[1].Left + 4;
+    EXPECT_EQ(pictures[0].At(0, 11), 0x50473Eu);
+    EXPECT_EQ(pictures[0].At(inside, 4), 0x4A4138u);
+    EXPECT_EQ(pictures[3].At(1, 11), TTestWindow::kBackground);
+    EXPECT_NE(pictures[3].At(inside, 20), TTestWindow::kBackground);
 }
 
 TEST_F(MenuBar, HintsAtAnEntryAndLetsOneDragChooseFromIt) {
