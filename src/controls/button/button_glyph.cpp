@@ -90,12 +90,12 @@ void TCustomQuickBtn::FreeGlyph() {
     Invalidate();
 }
 
-int TCustomQuickBtn::NumGlyphs() const {
+TNumGlyphs TCustomQuickBtn::NumGlyphs() const {
     const TDIBmp* glyph = FindGlyph();
     return glyph ? glyph->ILCount() : 1;
 }
 
-void TCustomQuickBtn::SetNumGlyphs(int count) {
+void TCustomQuickBtn::SetNumGlyphs(TNumGlyphs count) {
     Glyph().SetILCount(count);
     GlyphChanged(this);
 }

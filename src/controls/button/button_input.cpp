@@ -31,17 +31,17 @@ bool TCustomQuickBtn::OpensPopupWith(TMouseButton button) const {
 
 void TCustomQuickBtn::BeginPress(TShiftState shift) {
     if (FOptions.Has(tbFocusParent) && Parent()) Parent()->SetFocus();
-    const bool wasDown = FDownBeforePress.value_or(FDown);
+    const bool wasDown = FPressState.value_or(FDown);
     if (wasDown && FOptions.Has(tbNoRelease)) {
-        FDownBeforePress.reset();
+        FPressState.reset();
         return SetMouseCapture(false);
     }
 
-    FDownBeforePress = wasDown;
+    FPressState = wasDown;
     TrackPress(true);
     if (!FOptions.Has(tbDirectClick)) return;
     if (StayDown()) {
-        FDownBeforePress.reset();
+        FPressState.reset();
     } else if (shift.Has(ssTouch) && FFXWhen == FX_OnOver) {
         StartPulse(true);
     }
@@ -49,32 +49,32 @@ void TCustomQuickBtn::BeginPress(TShiftState shift) {
 }
 
 void TCustomQuickBtn::TrackPress(bool inside) {
-    SetDown(*FDownBeforePress != inside);
+    SetDown(*FPressState != inside);
     SetHover(inside);
 }
 
 void TCustomQuickBtn::MouseMove(TShiftState shift, int x, int y) {
-    if (FDownBeforePress && !FOptions.Has(tbNoLostFocus)) TrackPress(ClientRect().Contains(TPoint{x, y}));
+    if (FPressState && !FOptions.Has(tbNoLostFocus)) TrackPress(ClientRect().Contains(TPoint{x, y}));
     TCustomSelector::MouseMove(shift, x, y);
 }
 
 void TCustomQuickBtn::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft && IsTouchShiftState(*this, shift)) return;
-    if (FDownBeforePress && TPoint{x, y} == kLostCapturePoint) TrackPress(false);
+    if (FPressState && TPoint{x, y} == kLostCapturePoint) TrackPress(false);
 
     const TWatched<TControl> self(this);
-    const bool wasPressed = FDownBeforePress || (FDown && FOptions.Has(tbNoRelease));
+    const bool wasPressed = FPressState || (FDown && FOptions.Has(tbNoRelease));
     if (button == mbLeft && wasPressed && FHover && !FOptions.Has(tbDirectClick)) {
         if (shift.Has(ssTouch) && !StayDown() && FFXWhen == FX_OnOver) StartPulse(true);
         Click();
     }
     if (self) TCustomSelector::MouseUp(button, shift, x, y);
-    if (self && (FDownBeforePress || button == mbLeft)) EndPress(shift);
+    if (self && (FPressState || button == mbLeft)) EndPress(shift);
 }
 
 void TCustomQuickBtn::EndPress(TShiftState shift) {
-    const bool isLatched = !FDownBeforePress && FOptions.Has(tbNoRelease);
-    FDownBeforePress.reset();
+    const bool isLatched = !FPressState && FOptions.Has(tbNoRelease);
+    FPressState.reset();
     if (!StayDown() && !isLatched) SetDown(false);
     if (shift.Has(ssTouch)) SetHover(false);
     ReleaseQuickCapture(*this);

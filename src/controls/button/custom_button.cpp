@@ -105,7 +105,7 @@ void TCustomQuickBtn::SetHover(bool hover) {
 
 void TCustomQuickBtn::EnabledChanged() {
     if (Enabled()) return;
-    FDownBeforePress.reset();
+    FPressState.reset();
     SetHover(false);
     // A toggle stands for a setting, which must outlast being disabled.
     SetDownInstant(FDown && StayDown());

@@ -16,6 +16,9 @@ using TBeforePopup = TMethod<void(TObject* sender, TPoint& point)>;
 
 enum class TPopupWidth { Own, AtLeastButton };
 
+/// The number of cells in a glyph strip.
+using TNumGlyphs = int;
+
 /// A frame, a cell of a glyph strip and a caption, with an animated effect between the normal and the pressed look.
 /// It starts as a 32 × 32 toggle in the style `FS_Bitmap`.
 class TCustomQuickBtn : public TCustomSelector {
@@ -99,8 +102,8 @@ public:
     /// Copies the picture into its own strip, and borrows no other from then on.
     void SetGlyph(TPersistent* source);
     void FreeGlyph();
-    int NumGlyphs() const;
-    void SetNumGlyphs(int count);
+    TNumGlyphs NumGlyphs() const;
+    void SetNumGlyphs(TNumGlyphs count);
     /// Its first cell in the strip.
     int ILIndex() const { return FILIndex; }
     void SetILIndex(int index) { Restyle(FILIndex, index); }
@@ -252,8 +255,8 @@ private:
 
     bool FDown = false;
     bool FHover = false;
-    /// Has a value only during a press.
-    std::optional<bool> FDownBeforePress;
+    /// `Down` as it was when the press began; no value while there is no press.
+    std::optional<bool> FPressState;
 
     TBtnFrameStyle FStyle = FS_Bitmap;
     TColor FExtraColor = 0;

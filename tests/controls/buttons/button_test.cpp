@@ -285,8 +285,14 @@ TEST_F(Button, SystemButtonsCommandTheirForm) {
     EXPECT_FALSE(Window.Form().Visible());
 
     button.SetSysCommand(scModalOk);
+    EXPECT_FALSE(button.ControlStyle().Has(csDoubleClicks));
     button.Click();
     EXPECT_EQ(Window.Form().ModalResult(), mrOk);
+
+    button.SetSysCommand(scClose);
+    Window.Show();
+    Window.Click(button, kInside);
+    EXPECT_FALSE(Window.Form().Visible());
 }
 
 }  // namespace
