@@ -116,9 +116,10 @@ TEST_F(Button, TheEffectTakes145MsUpAnd192MsDown) {
     }
 
     SetFancyAnimations(0);
+    button.SetOption(tbDownArrow, true);
     button.SetDown(true);
     EXPECT_EQ(button.FXPos(), kFXFull);
-    EXPECT_TRUE(Clock.IsIdle());
+    EXPECT_TRUE(Clock.IsIdle()) << "neither the effect nor the arrow's flash runs";
 }
 
 TEST_F(Button, APulseReturnsAndABlinkGoesOnUntilRelease) {

@@ -81,6 +81,17 @@ TEST_F(Panel, ScrollingLeavesOnTheScreenWhatAFreshPaintWould) {
     }
 }
 
+TEST_F(Panel, AutomaticPaddingKeepsAnAlignedChildOffTheBandAndTheBar) {
+    TVectorPanel& panel = Add(sbScrollChildren | sbAutoPadding);
+    panel.SetCaptionHeight(20);
+    panel.SetVMax(300);
+    TQuickBtn& child = AddChild(panel, {0, 0, 10, 10});
+    child.SetAlign(alClient);
+    EXPECT_EQ(child.BoundsRect(), (TRect{0, 21, 183, 100}));
+    panel.SetVMax(TVectorPanel::kNoScroller);
+    EXPECT_EQ(child.BoundsRect(), (TRect{0, 21, 183, 100})) << "the padding is kept when the bar goes";
+}
+
 TEST_F(Panel, ScrollsIntoViewNoFurtherThanNeeded) {
     TVectorPanel& panel = Add();
     panel.SetVMax(1000);

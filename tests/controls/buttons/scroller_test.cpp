@@ -48,6 +48,30 @@ TEST_F(Scroller, TheKnobFollowsTheMouseFromWhereItWasGrabbed) {
     EXPECT_EQ(bar.Position(), 80) << "a press on the track centres the knob there";
 }
 
+TEST_F(Scroller, ATrackPressCentresTheKnobOrDragsItFromWhereItIs) {
+    const struct {
+        const char* Name;
+        TNumBarOptions Options;
+        WPARAM Keys;
+        double AfterPress, AfterMove;
+    } kCases[] = {
+        {"centred", nbHideArrows, 0, 69.5, 79.5},
+        {"kept", nbHideArrows | nbSlideKnobOnly, 0, 50, 60},
+        {"centred with Ctrl", nbHideArrows | nbSlideKnobOnly, MK_CONTROL, 69.5, 79.5},
+        {"content-dragged", nbHideArrows | nbReversed, 0, 50, 30},
+    };
+    for (const auto& row : kCases) {
+        TQuickScroller& bar = Add(row.Options);
+        bar.SetPosition(50);
+        Window.Press(bar, {150, 8}, mbLeft, row.Keys);
+        EXPECT_EQ(bar.Position(), row.AfterPress) << row.Name;
+        Window.MoveBy(20, 0, row.Keys);
+        EXPECT_EQ(bar.Position(), row.AfterMove) << row.Name;
+        Window.Release(mbLeft, row.Keys);
+        Free(&bar);
+    }
+}
+
 TEST_F(Scroller, AKnobThatFillsTheTrackStaysAtTheStart) {
     TQuickScroller& bar = Add();
     auto fill = [](TObject*, int& width) { width = 1000; };
