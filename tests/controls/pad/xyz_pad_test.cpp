@@ -206,6 +206,26 @@ TEST_F(XYPad, PressedArcsSwellTowardsTheEdgeThatTheCursorNears) {
     EXPECT_GT(outwards, 2 * inwards);
 }
 
+TEST_F(XYPad, PaintingLeavesTheBitmapsModesAsItFoundThem) {
+    constexpr TRect kClip{10, 10, 90, 90};
+    Pad.SetZSelector(&Z);
+    Pad.SetOptions(qxyzCrossHair);
+    for (const bool pressed : {false, true}) {
+        if (pressed) Window.Press(Pad, {20, 20});
+        Clock.Advance(100);
+        TSnapshot picture(Pad.Width(), Pad.Height());
+        TDIB& dib = picture.DIB();
+        dib.SetPixelMode(pmAdd);
+        dib.SetClipRect(kClip);
+        Pad.QuickCanvas().DIB = &dib;
+        Pad.Paint();
+        Pad.QuickCanvas().DIB = nullptr;
+        EXPECT_EQ(dib.PixelMode(), pmAdd);
+        EXPECT_EQ(dib.GetClipRect(), kClip);
+    }
+    Window.Release();
+}
+
 TEST_F(XYPad, TheCursorFollowsAFingerAndAPinchSetsTheDepth) {
     TFakeTouch touch;
     Pad.SetControlStyle(csTouch, true);

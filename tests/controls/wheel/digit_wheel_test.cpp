@@ -108,6 +108,23 @@ TEST_F(DigitWheel, APressMovesTheFaceAwayFromTheTextColour) {
     }
 }
 
+TEST_F(DigitWheel, PaintingLeavesTheBitmapsModesAsItFoundThem) {
+    constexpr TRect kClip{2, 2, 50, 20};
+    Digits.ArrowStyle = VDWA_Hollow;
+    for (const int value : {128, Digits.NullValue()}) {
+        Digits.SetValue(value);
+        TSnapshot picture(Digits.Width(), Digits.Height());
+        TDIB& dib = picture.DIB();
+        dib.SetPixelMode(pmAdd);
+        dib.SetClipRect(kClip);
+        Digits.QuickCanvas().DIB = &dib;
+        Digits.Paint();
+        Digits.QuickCanvas().DIB = nullptr;
+        EXPECT_EQ(dib.PixelMode(), pmAdd);
+        EXPECT_EQ(dib.GetClipRect(), kClip);
+    }
+}
+
 TEST_F(DigitWheel, EveryLookDiffersAndStaysInsideItsBounds) {
     using TWheel = TVectorDigiWheel&;
     const std::pair<std::string, void (*)(TWheel)> looks[] = {
