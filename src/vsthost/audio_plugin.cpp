@@ -20,6 +20,7 @@ TBaseAudioPlugin::TBaseAudioPlugin(TAudioPluginHostIf* host, const TAudioPluginI
       FTempo(settings.Tempo),
       FTimeSigNumerator(settings.TimeSigNumerator),
       FTimeSigDenominator(settings.TimeSigDenominator),
+      FTicksPerQuarter(settings.TicksPerQuarter),
       FHost(host ? *host : FDummyHost) {
     for (const int option : {poAcceptAutomation, poCyclePositions, poEditorIdle, poCheckProgram}) {
         FOptions[option] = true;
@@ -112,6 +113,7 @@ void TBaseAudioPlugin::SetTempo(double bpm) {
 void TBaseAudioPlugin::SetTimeSignature(int numerator, int denominator, int ticksPerQuarter) {
     FTimeSigNumerator = numerator;
     FTimeSigDenominator = denominator;
+    FTicksPerQuarter = ticksPerQuarter;
     FTicksPerDenominator = denominator > 0 ? ticksPerQuarter / denominator : 0;
     UpdateSamplesPerTick();
 }

@@ -90,6 +90,7 @@ public:
     double Tempo() const { return FTempo; }
     virtual void SetTempo(double bpm);
     virtual void SetTimeSignature(int numerator, int denominator, int ticksPerQuarter);
+    int TicksPerQuarter() const { return FTicksPerQuarter; }
     /// 0 while the tempo or the time signature gives a tick no length.
     double SamplesPerTick() const { return FSamplesPerTick; }
     bool Playing() const { return FPlaying; }
@@ -218,6 +219,7 @@ protected:
     std::atomic<double> FTempo;
     std::atomic<int> FTimeSigNumerator;
     std::atomic<int> FTimeSigDenominator;
+    std::atomic<int> FTicksPerQuarter;
     std::atomic<bool> FPlaying = false;
     std::atomic<int> FSongPosition = 0;
     /// Until a time answer has told of it.

@@ -87,6 +87,15 @@ TEST_F(Editor, IsScaledOnceAndMeasuredAgainOnlyAfterAForeignResize) {
     EXPECT_EQ(PanelBounds(), (TRect{10, 20, 510, 220}));
 }
 
+TEST_F(Editor, HearsOfTheDisplayScaleOnlyIfItSaysItCan) {
+    Owner.Metrics.SetPPI(192, 192);
+    for (const int answer : {-1, 0}) {
+        Script.Answers[effCanDo] = answer;
+        Load();
+        EXPECT_EQ(std::ranges::count(TakeCalls({effVendorSpecific}), FourCC("PreS"), &TCall::Index), 0);
+    }
+}
+
 TEST_F(Editor, GetsKeysAndTheWheel) {
     Script.Answers[effEditKeyDown] = 1;
     EXPECT_FALSE(Load().KeyDown('A'));

@@ -64,12 +64,20 @@ TEST_F(Processing, TheEngineSoundsAndAsksTheTimeWithoutOurAllocating) {
     EXPECT_EQ(engine.GetParamDisplay(12), L"6.00");
     EXPECT_EQ(engine.GetParamDisplay(17), L"");
 
+    Owner.Time.PpqPosition = 9.5;
+    engine.SetPlaying(true);
     const size_t allocations = AllocationCount();
     engine.NoteOn(60, 100, 0, false, 0);
     const float sample = ProcessFrame();
     EXPECT_EQ(AllocationCount(), allocations);
     EXPECT_TRUE(sample > 0 && sample < 1) << sample;
-    EXPECT_TRUE(Owner.TimeRequest.Has(trPosition));
+    EXPECT_EQ(Owner.TimeRequest, trPosition | trCycle);
+
+    constexpr int kEnginesRequest = 0x3E02;
+    const auto& time = *reinterpret_cast<const VstTimeInfo*>(
+        AudioMasterCallback(engine.Effect().Get(), audioMasterGetTime, 0, kEnginesRequest, nullptr, 0));
+    EXPECT_EQ(time.flags, 0x3EC6) << "the engine's own request has already been told of the start";
+    EXPECT_EQ(time.barStartPos, 8.0);
 }
 
 TEST_F(Processing, NotesArriveDetunedOnceAndInOrder) {

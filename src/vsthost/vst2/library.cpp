@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kEntryNameTable[] = {
+/// The spellings that entry functions have been seen in, most usual first.
+constexpr const char* EntryNameTable[] = {
     "VstPluginMain", "VSTPluginMain", "main",          "maiN",          "maIn",
     "maIN",          "mAin",          "mAiN",          "mAIn",          "mAIN",
     "Main",          "MaiN",          "MaIn",          "MaIN",          "MAin",
@@ -39,7 +40,7 @@ TModuleHandle SafeLoadLibrary(const std::wstring& fileName) {
 
 TVstEntry FindEntryPoint(HMODULE module, const char* entryName) {
     if (const auto entry = entryName ? FindExport<TVstEntry>(module, entryName) : nullptr) return entry;
-    for (const char* name : kEntryNameTable) {
+    for (const char* name : EntryNameTable) {
         if (const auto entry = FindExport<TVstEntry>(module, name)) return entry;
     }
     return nullptr;

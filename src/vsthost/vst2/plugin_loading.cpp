@@ -93,6 +93,7 @@ void TVSTPlugin::OpenEffect() {
     FCurrentId = FEffect->uniqueID;
 
     // Some plug-ins need these to open, and others forget them when they do.
+    FEffect.RestoreFpuState();
     const auto sendRateAndBlockSize = [this] {
         SetSampleRate(FSampleRate);
         SetBlockSize(FBlockSize);
@@ -143,6 +144,8 @@ void TVSTPlugin::FinishCreation() {
 void TVSTPlugin::Unload() {
     FDestroying = true;
     for (const auto& editor : FEditors) FailureOf([&] { editor->Close(); });
+    FPrograms.Clear();
+    ClearProgramBackup(FStoredBackup);
     if (FActive) SetActive(false);
     FreeEditors();
     FailureOf([this] { FEffect.Send(effClose); });

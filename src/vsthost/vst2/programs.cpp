@@ -42,7 +42,10 @@ void TVstPrograms::CheckProgramChange() {
 // Names
 
 std::string TVstPrograms::NameOf(int index) const {
-    if (!IsBankMode() && FCurrentBackup.Valid() && index == FCurrentBackup.Program) return FCurrentBackup.Name;
+    if (!IsBankMode() && FCurrentBackup.Valid() && index == FCurrentBackup.Program) {
+        const TProgramBackup& backup = FCurrentBackup;
+        return backup.Folder.empty() ? backup.Name : backup.Folder + '\\' + backup.Name;
+    }
     std::string name;
     FailureOf([&] { name = ReadProgramName(index); });
     return name;
@@ -118,6 +121,12 @@ void TVstPrograms::RenewCurrentBackup() {
     if (!FCurrentBackup.Valid()) return;
     ClearCurrentBackup();
     if (!IsBankMode()) CaptureCurrentBackup();
+}
+
+void TVstPrograms::Clear() {
+    ClearCurrentBackup();
+    FProgramBackups.clear();
+    FProgramNames.clear();
 }
 
 void TVstPrograms::BackupPrograms() {

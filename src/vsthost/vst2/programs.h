@@ -12,9 +12,13 @@ struct TProgramBackup {
 
     int Program = -1;
     std::string Name;
+    /// Shown before the name, with a backslash, when it is not empty.
+    std::string Folder;
     TBytes Chunk;
     std::vector<float> Values;
 };
+
+inline void ClearProgramBackup(TProgramBackup& backup) { backup = {}; }
 
 /// The programs of a VST 2 plug-in. Outside bank mode they behave as presets: the current one is copied when it is
 /// chosen, and put back as it was when it is left. Names stay in the plug-in's own 8-bit text, so that they return to
@@ -49,7 +53,9 @@ public:
     void ApplyProgramBackup(const TProgramBackup& backup);
 
     void CaptureCurrentBackup() { FCurrentBackup = CaptureProgram(); }
-    void ClearCurrentBackup() { FCurrentBackup = {}; }
+    void ClearCurrentBackup() { ClearProgramBackup(FCurrentBackup); }
+    /// Lets go of every copy and name, as when the plug-in is closed.
+    void Clear();
     /// Takes the current program's copy anew, if there is one, after a preset has replaced it.
     void RenewCurrentBackup();
     /// Follows a plug-in that has changed its program by itself.
