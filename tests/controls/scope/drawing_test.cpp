@@ -136,6 +136,27 @@ TEST_F(ScopeDrawing, RegionsGetLinesAndFlagsAndTheSelectionATint) {
     EXPECT_EQ(picture.At(160, 50), 0u);
 }
 
+TEST_F(ScopeDrawing, MarkerFlagsGrowWithTheScreen) {
+    Load(TSignal(2000, -1));
+    Sample.Regions = {{.Start = 200, .End = 599}, {.Start = 800}};
+    Sample.SetLoop(1200, 1599);
+    for (const auto& [ppi, flagSize] : {std::pair{96, 5}, {192, 10}}) {
+        TTestWindow window(kWidth + 20, kHeight + 20);
+        THQWAVScope* scope = window.Add<THQWAVScope>({10, 10, 10 + kWidth, 10 + kHeight});
+        scope->SetSample(&Sample);
+        window.ScaleTo(ppi);
+        scope->Refresh(true);
+        const TSnapshot picture = TSnapshot::Of(*scope);
+        picture.Save(L"scope_markers_" + std::to_wstring(ppi));
+
+        // A flag is widest on its middle row, just right of its line.
+        const int line = 20 * ppi / kDesignPPI;
+        int width = 0;
+        while (picture.At(line + 1 + width, flagSize - 1) != 0) ++width;
+        EXPECT_EQ(width, flagSize) << ppi;
+    }
+}
+
 TEST_F(ScopeDrawing, ASweepRisesThroughTheImageWhicheverThreadsDrawIt) {
     Load(Sweep(60000));
     for (int level = 0; level < 256; ++level) Scope->Palette.push_back(MakePixel(level, 0, 0));
