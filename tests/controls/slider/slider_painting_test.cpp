@@ -157,8 +157,9 @@ TEST_F(SliderPainting, FlatHandleCarriesItsLineAndMirrorsOnlyTheFillThatPassesIt
     EXPECT_TRUE((TRect{19, 63, 21, 71}).Contains(reflection));
     EXPECT_EQ(reflection.Bottom, 71);
 
-    slider.SetHandlePressedColor(0x202020);
     LightUp(slider);
+    EXPECT_EQ(PaintUnclipped(slider).At(20, 62), 0u);
+    slider.SetHandlePressedColor(0x202020);
     EXPECT_EQ(PaintUnclipped(slider).At(20, 62), 0x2B2B2Bu);
 }
 

@@ -187,17 +187,19 @@ TEST_F(SliderMouse, PressBesideTheHandleStepsUntilItArrives) {
 }
 
 TEST_F(SliderMouse, InvalidateHandleRepaintsOnlyItsWay) {
-    TVectorSlider& slider = Add();
+    TVectorSlider &vertical = Add(), &horizontal = Add(trHorizontal);
     Window.Show();
-    slider.SetOptions(wwInvalidateHandle);
-    Window.PaintPending();
-    slider.SetValue(10);
-    EXPECT_EQ(Window.PendingRect(), (TRect{14, 90, 26, 125}).Moved(20, 20));
+    const auto repaintedBy = [&](TVectorSlider& slider, int value) {
+        Window.PaintPending();
+        slider.SetValue(value);
+        return Window.PendingRect().Moved(-slider.Left(), -slider.Top());
+    };
+    for (TVectorSlider* slider : {&vertical, &horizontal}) slider->SetOptions(wwInvalidateHandle);
+    EXPECT_EQ(repaintedBy(vertical, 10), (TRect{14, 90, 26, 125}));
+    EXPECT_EQ(repaintedBy(horizontal, 10), (TRect{0, 14, 31, 30}));
 
-    slider.SetOptions({});
-    Window.PaintPending();
-    slider.SetValue(20);
-    EXPECT_EQ(Window.PendingRect(), slider.GetRect_Outside().Moved(20, 20));
+    vertical.SetOptions({});
+    EXPECT_EQ(repaintedBy(vertical, 20), vertical.GetRect_Outside());
 }
 
 }  // namespace
