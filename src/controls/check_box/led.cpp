@@ -72,6 +72,7 @@ public:
         FRenderer.SetLineColor(Opaque(ColorBlend(FLook.OffColor, FLook.OnColor, Round(64 + 192 * FLevel))));
         FRenderer.SetContour(0, lineWidth);
         FRenderer.FillPath(TPathPaint::Line);
+        FRenderer.NoLine();
         FDIB.SyncVectorOrigin();
 
         FillRing(0, (side - 5 * lineWidth - 2 * shrink) / 2 * (0.8f + 0.2f * FLevel) + 0.5f, FLook.OnColor, FLevel);

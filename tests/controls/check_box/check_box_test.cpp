@@ -96,6 +96,14 @@ TEST(Led, EveryStyleLightsUpAndKeepsToItsSquare) {
                 EXPECT_TRUE(square.Inflated(reach).Contains(picture.InkBounds(kBackground)));
                 const bool lit = RedOf(picture.At(kCell / 2 - 2 * scale, kCell / 2 - 1)) > 0xA0;
                 EXPECT_TRUE(level == 0.5f || lit == (level == 1));
+
+                // Nothing of the lamp lingers in the bitmap's modes or transform.
+                AggRenderer& renderer = picture.DIB().GetVectorRenderer();
+                renderer.NoLine();
+                renderer.SetFillColor(0xFF102030);
+                renderer.DrawRectangle(0, 0, 1, 1);
+                EXPECT_EQ(picture.DIB().PixelMode(), pmNormal);
+                EXPECT_EQ(picture.At(0, 0), 0x102030u);
             }
         }
     }
