@@ -53,17 +53,19 @@ TEST_F(Scroller, ATrackPressCentresTheKnobOrDragsItFromWhereItIs) {
         const char* Name;
         TNumBarOptions Options;
         WPARAM Keys;
+        int PressX;
         double AfterPress, AfterMove;
     } kCases[] = {
-        {"centred", nbHideArrows, 0, 69.5, 79.5},
-        {"kept", nbHideArrows | nbSlideKnobOnly, 0, 50, 60},
-        {"centred with Ctrl", nbHideArrows | nbSlideKnobOnly, MK_CONTROL, 69.5, 79.5},
-        {"content-dragged", nbHideArrows | nbReversed, 0, 50, 30},
+        {"centred", nbHideArrows, 0, 150, 69.5, 79.5},
+        {"kept", nbHideArrows | nbSlideKnobOnly, 0, 150, 50, 60},
+        {"centred with Ctrl", nbHideArrows | nbSlideKnobOnly, MK_CONTROL, 150, 69.5, 79.5},
+        {"content-dragged", nbHideArrows | nbReversed, 0, 150, 50, 30},
+        {"endless, which does not wrap while dragged", nbHideArrows | nbEndless, 0, 215, 100, 100},
     };
     for (const auto& row : kCases) {
         TQuickScroller& bar = Add(row.Options);
         bar.SetPosition(50);
-        Window.Press(bar, {150, 8}, mbLeft, row.Keys);
+        Window.Press(bar, {row.PressX, 8}, mbLeft, row.Keys);
         EXPECT_EQ(bar.Position(), row.AfterPress) << row.Name;
         Window.MoveBy(20, 0, row.Keys);
         EXPECT_EQ(bar.Position(), row.AfterMove) << row.Name;
