@@ -30,6 +30,8 @@ struct TLogStyle {
     bool Verbose = true;
     int Indent = 0;  ///< +1 opens a section, -1 closes it
     bool Important = false;
+
+    bool operator==(const TLogStyle&) const = default;
 };
 
 /// What one of our own plug-ins may hand to its host: this head, followed by its entries.

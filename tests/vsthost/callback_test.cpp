@@ -91,6 +91,14 @@ TEST_F(Callback, PassesOnAutomationEventsAndVendorRequests) {
     auto handler = [](TVSTPlugin&, int index, std::intptr_t, void*, float, std::intptr_t& result) { result = index; };
     plugin.VendorHandler = Bind(handler);
     EXPECT_EQ(Script.AskHost(audioMasterVendorSpecific, 9), 9);
+
+    std::int32_t told = 0;
+    Script.OnCall = [&told](const TCall&, void* ptr) { told = *static_cast<const std::int32_t*>(ptr); };
+    Script.Calls.clear();
+    plugin.SendVendorCommand(5);
+    Script.OnCall = nullptr;
+    EXPECT_EQ(Script.Calls, (TCalls{{effVendorSpecific, FourCC("QNVS"), 7}}));
+    EXPECT_EQ(told, 5);
 }
 
 TEST_F(Callback, FollowsAPluginThatChangesItself) {

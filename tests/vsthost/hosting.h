@@ -15,7 +15,10 @@ using TLines = std::vector<std::string>;
 
 /// An owner that notes what it hears.
 struct TRecordingOwner : TAudioPluginHostIf {
-    void Log(const std::wstring& text, TLogStyle) override { Lines.push_back(ToUtf8(text)); }
+    void Log(const std::wstring& text, TLogStyle style) override {
+        Lines.push_back(ToUtf8(text));
+        Styles.push_back(style);
+    }
     void Hint(const std::wstring& text, int) override { Shown.push_back(ToUtf8(text)); }
     int ShowMessage(const std::wstring& text, unsigned) override {
         Hint(text, 0);
@@ -45,6 +48,7 @@ struct TRecordingOwner : TAudioPluginHostIf {
     TDispMetrics Metrics;
 
     TLines Lines;
+    std::vector<TLogStyle> Styles;
     TLines Shown;
     std::vector<std::pair<int, float>> Automated;
     std::vector<bool> Locks;
@@ -70,6 +74,7 @@ protected:
         if (info.FileName.empty()) info.FileName = FixturePath();
         Plugin.reset();
         Owner.Lines.clear();
+        Owner.Styles.clear();
         return Plugin.emplace(&Owner, info, TAudioPluginSettings{44100, 512, 140}, entryName);
     }
 

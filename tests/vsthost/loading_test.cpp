@@ -45,6 +45,24 @@ TEST_F(Loading, TheEngineOpensWithTheExactLog) {
                       "dll loaded", "found main function", "dll path: " + file.substr(0, file.rfind('\\') + 1),
                       "Call main", "a", "b", "c", "Finished (call main)", "reached finally", "Finished (Create)",
                       "TVSTPlugin.Destroy", "Finished (VSTPlugin.Destroy)"}));
+    const TLogStyle line;
+    const TLogStyle opening{.Indent = +1};
+    const TLogStyle closing{.Indent = -1};
+    EXPECT_EQ(Owner.Styles, (std::vector<TLogStyle>{{.Indent = +1, .Important = true},
+                                                    line,
+                                                    line,
+                                                    line,
+                                                    line,
+                                                    line,
+                                                    opening,
+                                                    line,
+                                                    line,
+                                                    line,
+                                                    closing,
+                                                    {.Verbose = false},
+                                                    closing,
+                                                    opening,
+                                                    closing}));
     EXPECT_EQ(GetModuleHandleW(L"engine_x64.dll"), nullptr);
 }
 
