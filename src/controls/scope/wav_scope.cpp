@@ -55,6 +55,7 @@ void THQWAVScope::SetFFTSize(int size, int hop) {
         FFFTSize = size == 0 ? 0 : std::clamp(size, kSmallestFFTSize, kLargestFFTSize);
         FHop = hop;
         FBinMap.clear();
+        ReleaseBuffers(FBuffers);
         FBank = size == 0 ? nullptr : std::make_unique<TFFTBank>();
         const int order = CeilLog2(2 * FFFTSize), shortestOrder = CeilLog2(2 * std::clamp(hop, 0, kLargestFFTSize));
         if (FBank && !FBank->Setup(order, shortestOrder, TFFTPrecision::Single, TVecHint::Fast, TFFTScaling::None))

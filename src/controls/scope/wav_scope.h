@@ -134,6 +134,7 @@ private:
     void BuildTiltTable();
     void EnsureWindow(int64_t windowSize, int64_t topSize);
     void GetBuffers(TBuffers& buffers) const;
+    static void ReleaseBuffers(TBuffers& buffers) { buffers = {}; }
 
     /// These answer whether the sample was silent there; if so, what they wrote means nothing.
     bool AnalyzeFrame(int64_t centre, float* spectrum, TBuffers& buffers, TWAVDataView& view) const;
@@ -162,7 +163,7 @@ private:
     const TAxisScale* FAxis = nullptr;
     std::vector<ScopeBinSpan> FBinMap;
     std::vector<float> FTiltTable;
-    /// Kept from one analysis to the next, which then allocates nothing.
+    /// Kept from one analysis to the next, which then allocates nothing, until the transforms change size.
     TBuffers FBuffers;
     TWindowOffsets FOffsets;
 
