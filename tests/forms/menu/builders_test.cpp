@@ -39,6 +39,14 @@ TEST_F(MenuBuilders, SortStringsIntoFolders) {
     }
 }
 
+TEST_F(MenuBuilders, InsertAnItemAtItsPlaceOrAtTheEnd) {
+    Add({L"b"});
+    InsertQuickMenuItem(*Menu->Items(), 0, L"a");
+    InsertQuickMenuItem(*Menu->Items(), -1, L"c");
+    EXPECT_EQ(Outline(*Menu->Items()), L"a b c");
+    EXPECT_EQ(Item(L"a").Owner(), Menu->Items());
+}
+
 TEST_F(MenuBuilders, TagItemsAndLeaveNamesWholeWithoutASeparator) {
     TStringList strings;
     strings.Add(L"a\\b", 7);
