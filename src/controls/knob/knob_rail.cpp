@@ -1,4 +1,4 @@
-// What surrounds a knob: the marks of its pauses, and its ruler, gauge or line.
+// What surrounds a knob: its ruler, gauge or line.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,61 +9,6 @@
 #include "numeric/rounding.h"
 
 namespace {
-
-TColor MarkColor(const TKnobScene& scene, bool lit) { return lit && !scene.LooksDisabled ? scene.Fill : scene.Dark; }
-
-float MarkHalfWidth(const TKnobScene& scene) { return 0.75f * scene.Metrics.LineScaleHalf(); }
-float TickHalfWidth(const TKnobScene& scene) { return MarkHalfWidth(scene) + kFringe; }
-
-// Pause marks
-
-/// A mark stands on the radius `Foot` and is `Height` tall.
-struct TPauseMark {
-    float Angle, Foot, Height;
-    TColor Color;
-};
-
-void PaintPauseDot(const TKnobScene& scene, const TPauseMark& mark) {
-    const float radius = mark.Height / 2;
-    scene.Dot(scene.At(mark.Angle, mark.Foot + radius), radius + kFringe, mark.Color);
-}
-
-void PaintPauseArc(const TKnobScene& scene, const TPauseMark& mark) {
-    constexpr float kHalfAngle = 0.05f;
-    scene.Renderer.SetLineWidth(mark.Height);
-    scene.Renderer.SetLineColor(mark.Color);
-    scene.BeginArc(mark.Angle - kHalfAngle, mark.Angle + kHalfAngle, mark.Foot + mark.Height / 2);
-    scene.Renderer.FillPath(TPathPaint::Line);
-}
-
-void PaintPauseArrow(const TKnobScene& scene, const TPauseMark& mark) {
-    constexpr float kHalfAngle = 0.1f;
-    scene.Renderer.SetFillColor(mark.Color);
-    scene.BeginArc(mark.Angle - kHalfAngle, mark.Angle + kHalfAngle, mark.Foot);
-    scene.Renderer.LineTo(scene.At(mark.Angle, mark.Foot + mark.Height));
-    scene.CloseAndFill();
-}
-
-void PaintPauseTick(const TKnobScene& scene, const TPauseMark& mark) {
-    const float inset = MarkHalfWidth(scene);
-    scene.Spoke(mark.Angle, mark.Foot + inset, mark.Foot + mark.Height - inset, TickHalfWidth(scene), mark.Color);
-}
-
-struct TPauseLook {
-    void (*Paint)(const TKnobScene&, const TPauseMark&) = nullptr;
-    float Height = 0;
-};
-
-TPauseLook PauseLook(const TKnobScene& scene) {
-    const float markWidth = 2 * MarkHalfWidth(scene), tenth = 0.1f * scene.Radius;
-    switch (scene.Style.PauseStepStyle) {
-        case VWPS_Dot: return {PaintPauseDot, std::max(markWidth, std::min(tenth, 5 * scene.Thick))};
-        case VWPS_Arc: return {PaintPauseArc, markWidth};
-        case VWPS_Arrow: return {PaintPauseArrow, tenth};
-        case VWPS_Ruler: return {PaintPauseTick, 2 * scene.Thick + TickHalfWidth(scene)};
-        default: return {};
-    }
-}
 
 // Rulers
 
@@ -111,7 +56,7 @@ float RulerInnerRadius(const TKnobScene& scene, float gearRadius, float clearanc
 }
 
 TRulerBand TickBand(const TKnobScene& scene, float gearRadius) {
-    const float inset = MarkHalfWidth(scene), tickWidth = 2 * TickHalfWidth(scene);
+    const float inset = scene.MarkHalfWidth(), tickWidth = 2 * scene.TickHalfWidth();
     const float outer = scene.Radius - inset;
     const float inner = RulerInnerRadius(scene, gearRadius, inset + 1.5f * scene.Thick, outer);
     const auto smallTip = [&](float share) { return std::max(std::lerp(outer - tickWidth, inner, share), inner); };
@@ -131,8 +76,8 @@ void PaintTicks(const TKnobScene& scene, const TRulerBand& band) {
     if (scene.Style.Gap() == 0 && !ticks.empty()) ticks = ticks.first(ticks.size() - 1);
     for (const TRulerTick& tick : ticks) {
         const float angle = scene.Style.AngleAt(tick.Position);
-        const TColor color = MarkColor(scene, angle >= lit.Low && angle <= lit.High);
-        scene.Spoke(angle, band.Tip(tick), band.Base, TickHalfWidth(scene), color);
+        const TColor color = scene.MarkColor(angle >= lit.Low && angle <= lit.High);
+        scene.Spoke(angle, band.Tip(tick), band.Base, scene.TickHalfWidth(), color);
     }
 }
 
@@ -180,7 +125,7 @@ float PaintInterFilledRuler(TKnobScene& scene) {
     constexpr int kBandAlpha = 0x38;
     const float gearRadius = PaintRuler(scene);
     const TRulerBand ticks = TickBand(scene, gearRadius);
-    const float overhang = TickHalfWidth(scene) / 3, gap = TickHalfWidth(scene) + BlockGap(scene);
+    const float overhang = scene.TickHalfWidth() / 3, gap = scene.TickHalfWidth() + BlockGap(scene);
     const TBlockFoot foot{ticks.Base - overhang, gap / ticks.Base, ticks.Base};
     scene.Renderer.SetFillColor(WithAlpha(scene.Dark, kBandAlpha));
     // Each band is as high as the small ticks, and measures its distance from them at the top of its later side.
@@ -198,7 +143,7 @@ float PaintSolidRuler(TKnobScene& scene) {
     const TLitRange lit = FilledRange(scene);
     ForEachBlock(scene, band, [&](TBlockSide from, TBlockSide to) {
         const float gap = BlockGap(scene);
-        scene.Renderer.SetFillColor(MarkColor(scene, from.Angle > lit.Low && to.Angle < lit.High));
+        scene.Renderer.SetFillColor(scene.MarkColor(from.Angle > lit.Low && to.Angle < lit.High));
         FillBlock(scene, from, to, {inner, gap / inner, inner}, gap / from.Top, gap / to.Top);
     });
     return gearRadius;
@@ -312,22 +257,6 @@ float PaintLine(TKnobScene& scene) {
 }
 
 }  // namespace
-
-void PaintPauseMarks(TKnobScene& scene) {
-    const TPauseDisplayMode mode = scene.Knob.PauseDisplayMode();
-    if (mode == pdNoMarks) return;
-    const TPauseLook look = PauseLook(scene);
-    const float clearance = 2 * scene.Thick;
-    scene.Reach = scene.Reach.Inflated(TolerantCeil(clearance + look.Height));
-    if (mode != pdMarks || !look.Paint) return;
-
-    const float current = scene.Knob.FractionOf(scene.Knob.Value());
-    for (const int pause : scene.Knob.Pauses()) {
-        const float position = scene.Knob.FractionOf(pause);
-        look.Paint(scene, {scene.Style.AngleAt(position), scene.Radius + clearance, look.Height,
-                           MarkColor(scene, position == current)});
-    }
-}
 
 float PaintRail(TKnobScene& scene) {
     switch (scene.Style.RailStyle) {

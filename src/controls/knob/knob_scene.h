@@ -44,6 +44,11 @@ struct TKnobScene : TWheelScene {
     float PointerTurn() const { return PointerAngle * 2 / kHalfTurn - 1; }
     /// Opaque, and as lit as the knob.
     TColor LitCapColor() const { return LitPartColor(Knob.CapColor(), Knob.CapPressedColor()); }
+    /// Of ticks and pause marks.
+    TColor MarkColor(bool lit) const { return lit && !LooksDisabled ? Fill : Dark; }
+    float MarkHalfWidth() const { return 0.75f * Metrics.LineScaleHalf(); }
+    /// With the pixel over which a tick fades.
+    float TickHalfWidth() const { return MarkHalfWidth() + kFringe; }
     TPointF At(float angle, float radius) const;
     /// These make `Reach` hold a rectangle; or a circle around the centre, and `below` pixels under the centre.
     void Cover(const TRectF& rect);
@@ -88,6 +93,8 @@ void PaintPauseMarks(TKnobScene& scene);
 /// Answers the radius that it leaves to the gear.
 float PaintRail(TKnobScene& scene);
 TKnobFace PaintGear(TKnobScene& scene, float radius);
+/// Fills the path that the renderer holds with the gear's texture, for a body of that radius.
+void FillGearFace(const TKnobScene& scene, float radius);
 /// Some caps shorten the pointer.
 void PaintCap(TKnobScene& scene, TKnobFace& face);
 void PaintPointer(TKnobScene& scene, const TKnobFace& face);
