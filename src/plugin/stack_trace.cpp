@@ -10,15 +10,33 @@
 
 namespace {
 
+using TCaptureRoutine = USHORT(WINAPI*)(ULONG skipped, ULONG count, void** frames, ULONG* hash);
+
 thread_local std::array<void*, kMaxStackFrames> frames;
 thread_local std::span<void*> keptFrames;
+
+/// Looked up once; without it, no frames are kept.
+TCaptureRoutine CaptureRoutine() {
+    static const TCaptureRoutine routine = [] {
+        constexpr wchar_t kSystemLibrary[] = L"kernel32.dll";
+        HMODULE library = GetModuleHandleW(kSystemLibrary);
+        if (!library) {
+            const TErrorModeScope quiet(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+            library = LoadLibraryW(kSystemLibrary);
+        }
+        return FindExport<TCaptureRoutine>(library, "RtlCaptureStackBackTrace");
+    }();
+    return routine;
+}
 
 bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
 
 }  // namespace
 
 void CaptureStack(const void* raisedAt) {
-    const auto captured = std::span(frames).first(RtlCaptureStackBackTrace(1, kMaxStackFrames, frames.data(), nullptr));
+    const TCaptureRoutine capture = CaptureRoutine();
+    // Our own frame is not among them.
+    const auto captured = std::span(frames).first(capture ? capture(1, kMaxStackFrames, frames.data(), nullptr) : 0);
     const auto raiser = std::ranges::find(captured, raisedAt);
     keptFrames = raiser == captured.end() ? captured : std::span(raiser, captured.end());
 }
