@@ -52,7 +52,7 @@ class Sheets : public testing::TestWithParam<int> {
 INSTANTIATE_TEST_SUITE_P(Scales, Sheets, testing::Values(96, 192));
 
 TEST_P(Sheets, Buttons) {
-    TSheet sheet({68, 26}, 12, 15);
+    TSheet sheet({68, 26}, 12, 16);
     const auto add = [&](TBtnFrameStyle style, const std::wstring& caption) -> TQuickBtn& {
         return sheet.Add<TQuickBtn>([&](TQuickBtn& it) {
             it.SetStyle(style);
@@ -87,6 +87,17 @@ TEST_P(Sheets, Buttons) {
             button.SetPopupAlign(align);
             button.SetDownInstant(down);
         }
+    }
+    const std::pair<TTransBtnOption, const wchar_t*> kCaptionOptions[] = {
+        {tbHighlight, L"Lit"},          {tbTextMidEllipsis, L"Middle of a long caption"},
+        {tbTextFillWidth, L"Fill"},     {tbTextCenterUpper, L"Caps"},
+        {tbTextCenterGlyph, L"ygq"},    {tbNoAutoMargins, L"No margins at all"},
+        {tbLightenCaption, L"Lighten"},
+    };
+    for (const auto& [option, caption] : kCaptionOptions) {
+        TQuickBtn& button = add(option == tbLightenCaption ? FS_Pad : FS_Sober, caption);
+        button.SetOption(option, true);
+        button.SetDownInstant(option == tbHighlight || option == tbLightenCaption);
     }
     sheet.Save(L"buttons", GetParam());
 }
