@@ -52,8 +52,8 @@ std::optional<int> TQuickCustomMemo::PositionForKey(WORD key, bool byWord) const
     }
     const TTextUnit unit = byWord ? TTextUnit::Word : TTextUnit::Character;
     switch (key) {
-        case VK_LEFT: return FState.UnitStart(FState.Previous(Caret()), unit);
-        case VK_RIGHT: return std::max(FState.UnitEnd(Caret(), unit), FState.Next(Caret()));
+        case VK_LEFT: return FState.WordJump(FState.Previous(Caret()), -1, unit);
+        case VK_RIGHT: return std::max(FState.WordJump(Caret(), 1, unit), FState.Next(Caret()));
         case VK_HOME: return FState.LineStart(Caret());
         case VK_END: return FState.LineEnd(Caret());
         default: return std::nullopt;

@@ -34,7 +34,7 @@ void TQuickCustomMemo::BeginMouseSelection(TShiftState shift, int position) {
     const TTextUnit unit = shift.Has(ssCtrl)     ? TTextUnit::Line
                            : shift.Has(ssDouble) ? TTextUnit::Word
                                                  : TTextUnit::Character;
-    const TTextRange first{FState.UnitStart(position, unit), FState.UnitEnd(position, unit)};
+    const TTextRange first{FState.WordJump(position, -1, unit), FState.WordJump(position, 1, unit)};
     FMouseSelection = {unit, first};
     Select(first.Start, first.End);
 }
@@ -43,9 +43,9 @@ void TQuickCustomMemo::ExtendMouseSelection(int position) {
     if (position == Caret()) return;
     const auto [unit, first] = *FMouseSelection;
     if (position < first.Start) {
-        Select(first.End, FState.UnitStart(position, unit));
+        Select(first.End, FState.WordJump(position, -1, unit));
     } else {
-        Select(first.Start, FState.UnitEnd(position, unit));
+        Select(first.Start, FState.WordJump(position, 1, unit));
     }
 }
 

@@ -59,18 +59,13 @@ int TQuickMemoState::SkipOn(int position, auto test) const {
     return position;
 }
 
-// What follows a word or a line belongs to it.
-int TQuickMemoState::UnitStart(int position, TTextUnit unit) const {
+int TQuickMemoState::WordJump(int position, int direction, TTextUnit unit) const {
     if (unit == TTextUnit::Character) return Clamped(position);
     const auto isMember = MemberTest(unit);
-    return SkipBack(SkipBack(Clamped(position + 1), [&](wchar_t ch) { return !isMember(ch); }), isMember);
-}
-
-int TQuickMemoState::UnitEnd(int position, TTextUnit unit) const {
-    if (unit == TTextUnit::Character) return Clamped(position);
-    const auto isMember = MemberTest(unit);
+    const int start = SkipBack(SkipBack(Clamped(position + 1), [&](wchar_t ch) { return !isMember(ch); }), isMember);
+    if (direction < 0) return start;
     const auto trails = [&](wchar_t ch) { return !isMember(ch) && (unit == TTextUnit::Line || IsInLine(ch)); };
-    return SkipOn(SkipOn(UnitStart(position, unit), isMember), trails);
+    return SkipOn(SkipOn(start, isMember), trails);
 }
 
 int TQuickMemoState::LineStart(int position) const { return SkipBack(Clamped(position), IsInLine); }

@@ -37,9 +37,9 @@ struct TQuickMemoState {
     void Replace(TTextRange range, std::wstring_view text);
     void Truncate(int length);
 
-    /// The start of the word or line at `position`, and the start of the one after it.
-    int UnitStart(int position, TTextUnit unit) const;
-    int UnitEnd(int position, TTextUnit unit) const;
+    /// Backwards (`direction` < 0), the start of the word or line at `position`; forwards, the start of the one after
+    /// it. What follows a word or a line belongs to it. A character is a unit of its own, and stays where it is.
+    int WordJump(int position, int direction, TTextUnit unit) const;
     /// Where Home and End go.
     int LineStart(int position) const;
     int LineEnd(int position) const;
