@@ -15,6 +15,8 @@ using TOnQuickMemoGetDisplayText = TMethod<void(TObject* sender, std::wstring& t
 class TQuickCustomMemo : public TVectorPanel {
 public:
     static constexpr int kUnlimited = std::numeric_limits<int>::max();
+    /// An opaque azure.
+    static constexpr TColor kDefaultSelColor = 0xFFFF8000;
 
     explicit TQuickCustomMemo(TComponent* owner);
 
@@ -57,8 +59,11 @@ public:
     bool CopyToClipboard();
     void PasteFromClipboard();
 
+    /// A step of `kZoomToHeight` + h or more asks for the height h itself.
+    static constexpr int kZoomToHeight = 10000;
+
     /// These change the font's height, by or to so many pixels, and keep the line at `point` in its place.
-    void Zoom(int step, TPoint point) { ZoomTo(Round(QuickFont().Height()) + step, point); }
+    void Zoom(int step, TPoint point);
     void ZoomTo(int height, TPoint point);
 
     // Options and look
@@ -184,7 +189,7 @@ private:
     TQuickMemoAccessMode FEffectiveMode = qmFull;
     TAlignment FAlignment = taLeftJustify;
     TPoint FTextMargin{4, 1};
-    TColor FSelColor = 0xFF0080FF;
+    TColor FSelColor = kDefaultSelColor;
 
     // These are in the content's coordinates, which do not scroll.
     TGlyphTable FGlyphs;

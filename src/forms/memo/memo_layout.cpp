@@ -118,6 +118,10 @@ void TQuickCustomMemo::ScrollerChanged(TObject* sender) {
     PlaceSystemCaret();
 }
 
+void TQuickCustomMemo::Zoom(int step, TPoint point) {
+    ZoomTo(step >= kZoomToHeight ? step - kZoomToHeight : Round(QuickFont().Height()) + step, point);
+}
+
 void TQuickCustomMemo::ZoomTo(int height, TPoint point) {
     if (!CanZoom()) return;
     const int kept = CharIndexAtPoint(point);

@@ -93,8 +93,10 @@ TEST_F(MemoKeys, MaxLengthAndNumbersLimitTyping) {
     auto& edit = AddEdit(L"", qmNumerical);
     edit.SetMaxLength(4);
     Focus(edit);
+    edit.Perform(WM_CHAR, L' ');
+    TapKey(VK_SPACE);
     TypeText(L"-1a.x5678");
-    EXPECT_EQ(edit.Text(), L"-1.5");
+    EXPECT_EQ(edit.Text(), L" -1.");
     TapKey('A', ssCtrl);
     TypeText(L"9");
     edit.InsertText(L"87654");
@@ -184,21 +186,58 @@ TEST_F(MemoKeys, AccessModesTakeRightsAway) {
     EXPECT_FALSE(memo.Focused() || memo.TabStop());
 }
 
+TEST_F(MemoKeys, ShortcutsWorkWithoutTheMenu) {
+    auto& memo = AddMemo({10, 10, 300, 200}, {}, L"one two");
+    Clipboard().SetAsText(L"before");
+    Focus(memo);
+    TapKey(VK_DELETE, ssCtrl);
+    EXPECT_EQ(Marked(memo), L"|two") << "without a selection, Ctrl+Del takes a word";
+    TapKey('A', ssCtrl);
+    TapKey('C', ssCtrl);
+    TapKey(VK_DELETE, ssCtrl);
+    EXPECT_EQ(Marked(memo), L"|") << "with one, it clears that";
+    EXPECT_EQ(Clipboard().AsText(), L"two");
+    TapKey('Z', ssCtrl);
+    EXPECT_EQ(Marked(memo), L"^two|");
+
+    const int height = Round(memo.QuickFont().Height());
+    TapKey(VK_UP, ssCtrl);
+    EXPECT_EQ(memo.QuickFont().Height(), height + 1);
+    for (int times = 0; times < 2; ++times) TapKey(VK_DOWN, ssCtrl);
+    EXPECT_EQ(memo.QuickFont().Height(), height - 1);
+    memo.SetOptions(qmNoZoom);
+    TapKey(VK_UP, ssCtrl);
+    EXPECT_EQ(memo.QuickFont().Height(), height - 1);
+}
+
 TEST_F(MemoKeys, MenuOffersWhatIsPossible) {
-    auto& edit = AddEdit(L"text");
-    Clipboard().Clear();
-    Focus(edit);
-    edit.SelectAll();
-    std::wstring offered;
-    const TScript script{[&] {
-        ASSERT_TRUE(IsPopupActive());
-        for (const TMenuItem* item : ActivePopup()->Items()->Items()) {
-            if (IsSelectable(*item)) offered += item->Caption() + L';';
-        }
-        CloseActivePopup();
-    }};
-    edit.Perform(WM_CONTEXTMENU, WPARAM(edit.Handle()), PointToLParam(CenterOf(edit)));
-    EXPECT_EQ(offered, L"Cut;Copy;Clear;Select all;Character map;");
+    const struct {
+        TQuickMemoOptions Options;
+        void (*Prepare)(TQuickCustomMemo&);
+        std::wstring Offered;
+    } cases[] = {
+        {qmSingleLine, [](TQuickCustomMemo& it) { it.SelectAll(); }, L"Cut;Copy;Clear;Select all;Character map;"},
+        {qmSingleLine | qmPassword, [](TQuickCustomMemo& it) { it.SelectAll(); }, L"Select all;Character map;"},
+        {{}, [](TQuickCustomMemo& it) { it.TypeChar(L'!'); }, L"Undo;Select all;Character map;Edit*;Zoom in;Zoom out;"},
+        {qmNoZoom, [](TQuickCustomMemo& it) { it.SelectAll(), TapKey('E', ssCtrl); }, L"Copy;Select all;Edit;"},
+    };
+    for (const auto& it : cases) {
+        auto& memo = AddMemo({10, 10, 300, 200}, it.Options, L"text");
+        Clipboard().Clear();
+        Focus(memo);
+        it.Prepare(memo);
+        std::wstring offered;
+        const TScript script{[&] {
+            ASSERT_TRUE(IsPopupActive());
+            for (const TMenuItem* item : ActivePopup()->Items()->Items()) {
+                if (IsSelectable(*item)) offered += item->Caption() + (item->Checked() ? L"*;" : L";");
+            }
+            CloseActivePopup();
+        }};
+        memo.Perform(WM_CONTEXTMENU, WPARAM(memo.Handle()), PointToLParam(CenterOf(memo)));
+        EXPECT_EQ(offered, it.Offered);
+        Free(&memo);
+    }
 }
 
 TEST_F(MemoKeys, MayBeFreedByItsOwnChange) {

@@ -60,6 +60,15 @@ TEST_F(MemoView, LongLineScrollsWithoutABarInEveryAlignment) {
     EXPECT_EQ(edit.PointOfCharIndex(5).X, edit.Width() - edit.TextMargin().X);
 }
 
+TEST_F(MemoView, NewEditFieldIsOneLineWithoutBars) {
+    auto& edit = *Window.Add<TQuickEdit>({10, 10, 70, 34});
+    EXPECT_EQ(edit.Options(), qmSingleLine);
+    EXPECT_EQ(edit.HScrollerSize() + edit.VScrollerSize(), 0);
+    edit.SetText(L"longer than the field\r\nand in two lines");
+    EXPECT_EQ(edit.Text(), L"longer than the field and in two lines");
+    EXPECT_EQ(edit.Caret(), int(edit.Text().size()));
+}
+
 TEST_F(MemoView, WrappedTextKeepsClearOfTheBar) {
     for (const TQuickMemoOption wrapping : {qmWordBreak, qmCharBreak}) {
         auto& memo = AddMemo({10, 10, 150, 80}, wrapping, kProse);
@@ -113,9 +122,11 @@ TEST_F(MemoView, ZoomKeepsItsLineInPlaceWithinLimits) {
         memo.DoGesture({.GestureID = igiZoom, .Distance = distance}, handled);
         EXPECT_EQ(memo.QuickFont().Height(), expected);
     }
+    memo.Zoom(TQuickCustomMemo::kZoomToHeight + 20, {});
+    EXPECT_EQ(memo.QuickFont().Height(), 20);
     memo.SetOptions(qmNoZoom);
     memo.Zoom(1, {});
-    EXPECT_EQ(memo.QuickFont().Height(), height - 1);
+    EXPECT_EQ(memo.QuickFont().Height(), 20);
 
     const int before = memo.VPos();
     memo.DoGesture({.GestureID = igiPan, .Location = {0, 100}, .Flags = gfBegin}, handled);
@@ -165,10 +176,11 @@ TEST_F(MemoView, SelectionIsSolidInFocusAndFaintOutside) {
     edit.SelectAll();
     const TPoint inSelection = edit.PointOfCharIndex(1) + TPoint{0, 1};
     EXPECT_EQ(edit.TextMargin(), (TPoint{8, 2}));
-    EXPECT_NEAR(TSnapshot::Of(edit).At(inSelection) & 0xFF, (0xFF + 2 * 0x21) / 3, 2);
+    const auto blueAt = [&](TPoint point) { return int(TSnapshot::Of(edit).At(point) >> 16); };
+    EXPECT_NEAR(blueAt(inSelection), (0xFF + 2 * (kPaper >> 16)) / 3, 2);
     Focus(edit);
     Clock.Advance(1000);
-    EXPECT_EQ(TSnapshot::Of(edit).At(inSelection), 0x0080FFu);
+    EXPECT_EQ(TSnapshot::Of(edit).At(inSelection), 0xFF8000u) << "azure";
     Window.Render().Save(L"memos");
 }
 
