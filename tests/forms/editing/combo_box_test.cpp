@@ -2,6 +2,7 @@
 
 #include "editing_test.h"
 #include "forms/menu/menu_window.h"
+#include "support/ui/screenshot.h"
 
 namespace {
 
@@ -86,13 +87,17 @@ TEST_F(ComboBox, HandlersShapeTheEntries) {
     auto& combo = AddCombo({L"b", L"a"}, tbSorted);
     combo.SetHints({L"of b"});
     auto exclaim = [](TObject*, std::wstring& caption) { caption += L'!'; };
-    auto flag = [](TObject*, int index, TCIFlags& flags) {
+    std::vector<std::wstring> asked;
+    auto flag = [&](TObject*, int index, TCIFlags& flags) {
+        asked.push_back(combo.MenuItemInProgress()->Caption());
         flags = index == 0 ? CIChecked | CICheckable | CIBreak : CIDisabled | CIHidden;
     };
     combo.OnAddMenuItem = Bind(exclaim);
     combo.OnGetItemFlags = Bind(flag);
     const auto root = CreateOwned<TMenuItem>();
     combo.FillMenu(*root, {});
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"a!", L"b!"}));
+    EXPECT_EQ(combo.MenuItemInProgress(), nullptr);
 
     const TMenuItem &a = *root->Item(0), &b = *root->Item(1);
     EXPECT_EQ(b.Caption(), L"b!");
@@ -130,6 +135,41 @@ TEST_F(ComboBox, MayBeFreedWhileItsMenuIsOpen) {
     PumpMessages();
     EXPECT_TRUE(Changes.empty());
     EXPECT_EQ(DefaultMenuLook().Scale, formerScale);
+}
+
+TEST_F(ComboBox, MenuHangsFromEitherEdgeAndIsAtLeastAsWide) {
+    auto& left = AddCombo({L"-Pitch", L"Relative", L"Absolute", L"-", L"Off"});
+    auto& right = *Window.Add<TQuickCombo>({300, 10, 360, 33}, [](TQuickCombo& it) {
+        it.SetItems({L"Rock & roll", L"Jazz", L"Rhythm & blues"});
+        it.SetOptions2(tbSorted);
+        it.SetOption(tbLeftPopupAlign, true);
+    });
+    Window.Add<TQuickCombo>({160, 10, 260, 33}, [](TQuickCombo& it) { it.SetItems({L"Only one"}); });
+    Window.Render().Save(L"combo_boxes");
+
+    for (TQuickCombo* combo : {&left, &right}) {
+        TRect menu;
+        const TScript script{[&] {
+            ASSERT_TRUE(IsPopupActive());
+            TQuickPopupMenuWindow& window = *ActivePopup()->Window(0);
+            menu = window.BoundsRect();
+            TScreenshot(window.Handle()).Save(combo == &left ? "combo_menu" : "combo_menu_leftwards");
+            CloseActivePopup();
+        }};
+        Window.Press(*combo, {5, 5});
+        Window.Release();
+        PumpMessages();
+        const TPoint origin = combo->ClientToScreen({0, 0});
+        const TRect box = TRect::FromSize(origin.X, origin.Y, combo->Width(), combo->Height());
+        EXPECT_NEAR(menu.Top, box.Bottom, 3) << "from the bottom edge, over its border";
+        if (combo == &left) {
+            EXPECT_EQ(menu.Left, box.Left);
+            EXPECT_EQ(menu.Width(), box.Width());
+        } else {
+            EXPECT_EQ(menu.Right, box.Right);
+            EXPECT_GT(menu.Width(), box.Width());
+        }
+    }
 }
 
 }  // namespace
