@@ -6,7 +6,7 @@
 
 void TParamMenu::AfterConstruction() {
     TQuickPopupMenu::AfterConstruction();
-    InsertQuickMenuItem(*Items(), 0, L"&Reset", Bind<&TParamMenu::ResetMenuClick>(this));
+    InsertQuickMenuItem(*Items(), 0, L"&Reset", Bind<&TParamMenu::ResetMenuClick>(this))->SetName(L"ResetMenu");
 }
 
 TNativePlumoPlug* TParamMenu::Plug() const {

@@ -10,20 +10,24 @@ namespace {
 constexpr TColor kMenuTint = 0x88837A;
 
 struct TSpeedChoice {
+    const wchar_t* Name;
     const wchar_t* Caption;
     int Speed;
 };
-constexpr TSpeedChoice kSpeedChoices[] = {
-    {L"Slow", kSlowDisplay}, {L"Medium", kMediumDisplay}, {L"Fast", kFastDisplay}};
+constexpr TSpeedChoice kSpeedChoices[] = {{L"SlowMenuItem", L"Slow", kSlowDisplay},
+                                          {L"MediumMenuItem", L"Medium", kMediumDisplay},
+                                          {L"FastMenuItem", L"Fast", kFastDisplay}};
 
 TSynthResModule* module = nullptr;
 
-TMenuItem* AddItem(TMenuItem& parent, const wchar_t* caption, TNotifyEvent onClick = {}) {
-    return InsertQuickMenuItem(parent, -1, caption, onClick);
+TMenuItem* AddItem(TMenuItem& parent, const wchar_t* name, const wchar_t* caption, TNotifyEvent onClick = {}) {
+    TMenuItem* item = InsertQuickMenuItem(parent, -1, caption, onClick);
+    item->SetName(name);
+    return item;
 }
 
-TMenuItem* AddCheckItem(TMenuItem& parent, const wchar_t* caption, TNotifyEvent onClick) {
-    TMenuItem* item = AddItem(parent, caption, onClick);
+TMenuItem* AddCheckItem(TMenuItem& parent, const wchar_t* name, const wchar_t* caption, TNotifyEvent onClick) {
+    TMenuItem* item = AddItem(parent, name, caption, onClick);
     item->SetAutoCheck(true);
     return item;
 }
@@ -55,7 +59,7 @@ void TSynthResModule::AfterConstruction() {
 void TSynthResModule::AddWheelMenu() {
     WheelMenu = Create<TParamMenu>(this);
     WheelMenu->SetAutoLineReduction(maManual);
-    AddItem(*WheelMenu->Items(), L"-");
+    AddItem(*WheelMenu->Items(), L"N19", L"-");
 }
 
 // The options
@@ -65,26 +69,26 @@ void TSynthResModule::AddDisplayOptions() {
     DisplayOptions->SetAutoLineReduction(maManual);
     DisplayOptions->OnPopup = Bind<&TSynthResModule::DisplayOptionsPopup>(this);
     TMenuItem& root = *DisplayOptions->Items();
-    AddItem(root, L"-Spectrum options");
-    FSpectrumEnabledMenuItem =
-        AddCheckItem(root, L"Enabled", Bind<&TSynthResModule::SpectrumEnabledMenuItemClick>(this));
+    AddItem(root, L"Spectrumoptions1", L"-Spectrum options");
+    FSpectrumEnabledMenuItem = AddCheckItem(root, L"SpectrumEnabledMenuItem", L"Enabled",
+                                            Bind<&TSynthResModule::SpectrumEnabledMenuItemClick>(this));
 
-    FSpeedMenuItem = AddItem(root, L"Speed");
-    for (const auto& [caption, speed] : kSpeedChoices) {
-        TMenuItem* item = AddCheckItem(*FSpeedMenuItem, caption, Bind<&TSynthResModule::SpeedMenuClick>(this));
+    FSpeed1 = AddItem(root, L"Speed1", L"Speed");
+    for (const auto& [name, caption, speed] : kSpeedChoices) {
+        TMenuItem* item = AddCheckItem(*FSpeed1, name, caption, Bind<&TSynthResModule::SpeedMenuClick>(this));
         item->SetRadioItem(true);
         item->SetTag(speed);
     }
 
-    FSpectrumMonochromeMenuItem =
-        AddCheckItem(root, L"Monochrome", Bind<&TSynthResModule::SpectrumMonochromeMenuItemClick>(this));
+    FSpectrumMonochromeMenuItem = AddCheckItem(root, L"SpectrumMonochromeMenuItem", L"Monochrome",
+                                               Bind<&TSynthResModule::SpectrumMonochromeMenuItemClick>(this));
 }
 
 void TSynthResModule::DisplayOptionsPopup(TObject*) {
     const TSynthEditorForm* editor = EditorOf(*DisplayOptions);
     if (!editor) return;
     FSpectrumEnabledMenuItem->SetChecked(editor->SpectrumEnabled());
-    for (TMenuItem* item : FSpeedMenuItem->Items()) item->SetChecked(item->Tag() == editor->DisplaySpeed());
+    for (TMenuItem* item : FSpeed1->Items()) item->SetChecked(item->Tag() == editor->DisplaySpeed());
     FSpectrumMonochromeMenuItem->SetChecked(!editor->ColourSpectrum());
 }
 

@@ -24,7 +24,8 @@ private:
     void SpeedMenuClick(TObject* sender);
 
     TMenuItem* FSpectrumEnabledMenuItem = nullptr;
-    TMenuItem* FSpeedMenuItem = nullptr;
+    /// The submenu of the speeds.
+    TMenuItem* FSpeed1 = nullptr;
     TMenuItem* FSpectrumMonochromeMenuItem = nullptr;
 };
 
