@@ -42,7 +42,7 @@ TEST_F(MenuLifetime, EndsWithWhateverItDependsOn) {
     }
 }
 
-TEST_F(MenuLifetime, AnyHandlerMayFreeTheMenuOrItsItemsOrCloseIt) {
+TEST_F(MenuLifetime, AnyHandlerMayFreeTheMenuOrItsItemsOrCloseItOrPopItUpAgain) {
     std::function<void()> act;
     auto plain = [&](TObject*) { act(); };
     auto withWindow = [&](TObject*, TQuickPopupMenuWindow&) { act(); };
@@ -55,7 +55,8 @@ TEST_F(MenuLifetime, AnyHandlerMayFreeTheMenuOrItsItemsOrCloseIt) {
         [&] { Menu->OnCloseWindow = Bind(withWindow); },
         [&] { Menu->OnCloseMenu = Bind(plain); },
     };
-    const std::function<void()> acts[] = {[&] { Owner.reset(); }, [&] { Menu->Items()->Clear(); }, CloseActivePopup};
+    const std::function<void()> acts[] = {[&] { Owner.reset(); }, [&] { Menu->Items()->Clear(); }, CloseActivePopup,
+                                          [&] { Menu->Popup(0, 0); }};
     for (const auto& hook : hooks) {
         for (const auto& each : acts) {
             act = each;
