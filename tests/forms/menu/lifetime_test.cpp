@@ -121,6 +121,14 @@ TEST_F(MenuLifetime, TheFlashOutlastsTheMenuAndEndsByItself) {
     ExpectNothingLeft();
 }
 
+TEST_F(MenuLifetime, AnItemThatAsksNotToFlashLeavesNothingBehind) {
+    SetComposition(true);
+    Item(L"B").Flags = qmfNoAnim;
+    RunMenu({[] { TapKey('B'); }});
+    EXPECT_EQ(Log, L"B;");
+    ExpectNothingLeft();
+}
+
 TEST_F(MenuLifetime, TheFlashEndsWithTheLibraryEvenAsTheMenuCloses) {
     SetComposition(true);
     bool flashed = false;

@@ -232,6 +232,19 @@ TEST_F(MenuWindow, LevelsBehindTheMouseFadeAndAllMotionComesToRest) {
              }});
 }
 
+TEST_F(MenuWindow, WithoutACompositorTheLevelsTakeTheirOpacityAtOnce) {
+    NewerWindows().DwmIsCompositionEnabled = nullptr;
+    UpdatePopupTransparency();
+    ASSERT_EQ(PopupTransparencyMode(), TPopupTransparency::Still);
+    DefaultMenuLook().SetDefaultLook();
+    FillSampler();
+    RunMenu({[&] { TapKey('P'); }, [&] { MoveMouse(At(L"Fast")); },
+             [&] {
+                 EXPECT_EQ(Level(0).GlassAlpha(), 211);
+                 EXPECT_EQ(Level(1).GlassAlpha(), 251);
+             }});
+}
+
 TEST_F(MenuOnSmallScreen, APanScrollsTheColumnsWithTheFinger) {
     AddNumbered(200);
     RunMenu({[&] {
