@@ -236,32 +236,71 @@ TEST(TonewarpState, WildNumbersAreBroughtIntoRange) {
 
 // The engines' library
 
-// A copy of this program stands beside a shared folder that lacks the library, which comes later.
-TEST(TonewarpLibrary, MakesNoInstanceUntilTheEnginesAreThere) {
-    namespace fs = std::filesystem;
-    constexpr wchar_t kEngines[] = L"qndsp_x64.dll", kPlugVariable[] = L"TONEWARP_WITHOUT_ENGINES";
-    wchar_t program[MAX_PATH], plugFile[MAX_PATH];
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    const fs::path shared = fs::path(program).parent_path() / "Shared";
+namespace fs = std::filesystem;
 
-    if (GetEnvironmentVariableW(kPlugVariable, plugFile, MAX_PATH)) {
-        const TPlugLibrary library(plugFile);
+constexpr wchar_t kEngines[] = L"qndsp_x64.dll", kPlugVariable[] = L"TONEWARP_BESIDE_OTHER_ENGINES";
+
+fs::path ThisProgram() {
+    wchar_t program[MAX_PATH];
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    return program;
+}
+
+fs::path SharedFolder() { return ThisProgram().parent_path() / "Shared"; }
+
+/// The plug-in's file, in a copy of this program that `RunBesideSharedFolder` started; none in the first.
+std::optional<fs::path> PlugFileOfCopy() {
+    wchar_t plugFile[MAX_PATH];
+    if (!GetEnvironmentVariableW(kPlugVariable, plugFile, MAX_PATH)) return {};
+    return plugFile;
+}
+
+/// Runs the tests of `filter` in a copy of this program beside a copy of its shared folder, which `arrange` changes.
+void RunBesideSharedFolder(const wchar_t* filter, const std::function<void(const fs::path& shared)>& arrange) {
+    const TScratchFolder folder;
+    const fs::path copy = folder.Path(L"test.exe"), sharedCopy = folder.Path(L"Shared");
+    fs::copy(ThisProgram(), copy);
+    fs::copy(SharedFolder(), sharedCopy, fs::copy_options::recursive);
+    arrange(sharedCopy);
+    SetEnvironmentVariableW(kPlugVariable, InstalledPlugPath("Tonewarp").c_str());
+    const std::wstring filterOption = std::wstring(L"--gtest_filter=") + filter;
+    EXPECT_EQ(_wspawnl(_P_WAIT, copy.c_str(), L"test.exe", filterOption.c_str(), nullptr), 0);
+    SetEnvironmentVariableW(kPlugVariable, nullptr);
+}
+
+// The library comes later.
+TEST(TonewarpLibrary, MakesNoInstanceUntilTheEnginesAreThere) {
+    if (const auto plugFile = PlugFileOfCopy()) {
+        const TPlugLibrary library(*plugFile);
         TRecordingHost host;
         EXPECT_EQ(library.CreatePlugInstance(host, host.Tag()), nullptr);
-        fs::rename(shared / "later", shared / kEngines);
+        EXPECT_EQ(library.CreatePlugInstance(host, host.Tag()), nullptr) << "and tries again";
+        fs::rename(SharedFolder() / "later", SharedFolder() / kEngines);
         EXPECT_NO_THROW(TPlugInstance(library, host));
         return;
     }
+    RunBesideSharedFolder(L"TonewarpLibrary.MakesNoInstanceUntilTheEnginesAreThere",
+                          [](const fs::path& folder) { fs::rename(folder / kEngines, folder / "later"); });
+}
 
-    const TScratchFolder folder;
-    const fs::path copy = folder.Path(L"test.exe"), sharedCopy = folder.Path(L"Shared");
-    fs::copy(program, copy);
-    fs::copy(shared, sharedCopy, fs::copy_options::recursive);
-    fs::rename(sharedCopy / kEngines, sharedCopy / "later");
-    SetEnvironmentVariableW(kPlugVariable, InstalledPlugPath("Tonewarp").c_str());
-    EXPECT_EQ(_wspawnl(_P_WAIT, copy.c_str(), L"test.exe", L"--gtest_filter=TonewarpLibrary.*", nullptr), 0);
-    EXPECT_TRUE(fs::exists(sharedCopy / kEngines));
-    SetEnvironmentVariableW(kPlugVariable, nullptr);
+TEST(TonewarpLibrary, RefusesAnInstanceWithOneEngineAndFreesThatOne) {
+    if (const auto plugFile = PlugFileOfCopy()) {
+        const TPlugLibrary library(*plugFile);
+        TRecordingHost host;
+        EXPECT_EQ(library.CreatePlugInstance(host, host.Tag()), nullptr);
+        const HMODULE engines = GetModuleHandleW(kEngines);
+        ASSERT_NE(engines, nullptr);
+        const auto createdEngines = FindExport<int (*)()>(engines, "CreatedEngines");
+        const auto livingEngines = FindExport<int (*)()>(engines, "LivingEngines");
+        ASSERT_TRUE(createdEngines && livingEngines);
+        EXPECT_EQ(createdEngines(), 1);
+        EXPECT_EQ(livingEngines(), 0);
+        return;
+    }
+    RunBesideSharedFolder(L"TonewarpLibrary.RefusesAnInstanceWithOneEngineAndFreesThatOne", [](const fs::path& folder) {
+        fs::copy_file(ThisProgram().parent_path() / "half_engines.dll", folder / kEngines,
+                      fs::copy_options::overwrite_existing);
+    });
 }
 
 }  // namespace
