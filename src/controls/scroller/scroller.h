@@ -10,6 +10,7 @@
 #include "controls/scroller/scroller_buttons.h"
 #include "controls/scroller/scroller_options.h"
 #include "dsp/smoothing.h"
+#include "numeric/rounding.h"
 
 using TSetKnobWidth = TMethod<void(TObject* sender, int& knobWidth)>;
 /// `canvas` is that of the part, a `TQuickControlCanvasEx`. `drawWhat` is a `TScrollerPart`; `state` is 1 for a focused
@@ -55,6 +56,9 @@ public:
     void SetPositionEx(double position, bool notify, TScrollFlags flags = {});
     /// Where the content is to be shown: on its way during a glide, and with an elastic overshoot compressed.
     double GetDisplayPosition() const;
+    /// The position in whole units, for callers that keep integers; setting it neither notifies nor glides.
+    int GetIntPosition() const { return Round(FPosition); }
+    void SetIntPosition(int position) { SetPosition(position); }
     double ClampPosition(double position) const { return ClampSpanStart(position, FSelLength); }
 
     double SelLength() const { return FSelLength; }

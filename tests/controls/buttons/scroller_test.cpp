@@ -272,6 +272,16 @@ TEST_F(Scroller, PagesAreCentredAndSnappedTo) {
     EXPECT_EQ(bar.Position(), 17);
 }
 
+TEST_F(Scroller, ItsPositionCanBeKeptInWholeUnits) {
+    TQuickScroller& bar = Add();
+    bar.SetIntPosition(40);
+    EXPECT_EQ(std::tuple(bar.Position(), Changes.Count), std::tuple(40.0, 0));
+    bar.SetPosition(12.5);
+    EXPECT_EQ(bar.GetIntPosition(), 12);
+    bar.SetPosition(12.51);
+    EXPECT_EQ(bar.GetIntPosition(), 13);
+}
+
 TEST_F(Scroller, ANumberBarRoundsAndNeverSelects) {
     TNumBar& bar = Add<TNumBar>(nbCanSelect | nbShowNumber);
     EXPECT_EQ(bar.Options() & (nbInteger | nbCanSelect), nbInteger);
