@@ -76,6 +76,37 @@ TEST_F(PlugHost, SetsTheParametersOfBothProductsAsTheyShowThem) {
     }
 }
 
+TEST_F(PlugHost, ASyncedDelayFollowsTheTempoItIsGiven) {
+    ASSERT_EQ(Run(L"--save-state plain.state", "Tonewarp").ExitCode, 0);
+    std::vector<std::uint8_t> state = ReadWholeFile(Folder.Path(L"plain.state"));
+    constexpr std::size_t kTempoSyncByte = 60;
+    ASSERT_EQ(state.size(), 75u);
+    state[kTempoSyncByte] = 1;
+    Folder.Write(L"synced.state", state);
+
+    // The delay glides to its length first.
+    constexpr int kRate = 44100, kBurstStart = 8 * kRate;
+    const TSignal burst = Sawtooth(kRate / 20, 220, kRate);
+    TSignal left(13 * kRate);
+    std::ranges::copy(burst, left.begin() + kBurstStart);
+    Folder.Write(L"burst.wav", EncodeWave({.SampleRate = kRate, .Samples = Interleaved(left, left)}));
+
+    for (const int tempo : {60, 120}) {
+        const std::wstring arguments =
+            L"burst.wav --load-state synced.state --set feedback=70 --set \"delay "
+            L"mode=no shift\" -o echo.wav --tempo " +
+            std::to_wstring(tempo);
+        const TOutcome outcome = Run(arguments, "Tonewarp");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Text;
+        const TSignal heard = ChannelOf(Result(L"echo.wav").Samples, 0);
+        const auto isLoud = [](float sample) { return std::abs(sample) > 0.03f; };
+        const auto start = std::find_if(heard.begin() + kBurstStart - kRate / 10, heard.end(), isLoud);
+        const auto echo = std::find_if(start + kRate / 4, heard.end(), isLoud);
+        ASSERT_NE(echo, heard.end()) << tempo;
+        EXPECT_NEAR(double(echo - start) / kRate, 4.0 * 60 / tempo, 0.02) << tempo;
+    }
+}
+
 TEST_F(PlugHost, ShowsProgressOnALongFile) {
     Input.Samples.resize(2 * 8000 * 40);
     Folder.Write(L"long.wav", EncodeWave(Input));
