@@ -1,5 +1,15 @@
 #include "forms/startup.h"
 
+#include "forms/memo/memo.h"
 #include "forms/menu/popup_menu.h"
 
-constinit const TStartupStep kFormsStartup{StartMenus, StopMenus};
+namespace {
+
+void StopForms() {
+    StopMemos();
+    StopMenus();
+}
+
+}  // namespace
+
+constinit const TStartupStep kFormsStartup{StartMenus, StopForms};

@@ -212,6 +212,9 @@ private:
     TPopupMenu* FEditMenu = nullptr;
 };
 
+/// Frees what all memos share. Runs when the library stops, once no memo is left.
+void StopMemos();
+
 /// A memo without scroll bars; a long text still scrolls to keep the caret in view.
 class TQuickEdit : public TQuickCustomMemo {
 public:

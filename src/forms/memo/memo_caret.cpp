@@ -22,13 +22,20 @@ int BlinkOpacity(std::uint32_t ms) {
     return TControl::kOpaque / kOpacitySteps * Round(kOpacitySteps * level);
 }
 
+/// Made on first use for every memo; freed when the library stops, as no static destructor may.
+HBITMAP unseenCaretShape = nullptr;
+
 HBITMAP UnseenCaretShape() {
     static constexpr WORD kBlankRow = 0;
-    static const TBitmapHandle shape(CreateBitmap(1, 1, 1, 1, &kBlankRow));
-    return shape.get();
+    if (!unseenCaretShape) unseenCaretShape = CreateBitmap(1, 1, 1, 1, &kBlankRow);
+    return unseenCaretShape;
 }
 
 }  // namespace
+
+void StopMemos() {
+    if (unseenCaretShape) DeleteObject(std::exchange(unseenCaretShape, nullptr));
+}
 
 void TQuickCustomMemo::CaretMoved() {
     UpdateCaretPoint();
