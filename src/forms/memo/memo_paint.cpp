@@ -25,7 +25,7 @@ void TQuickCustomMemo::Paint() {
 
     const TRect area = GetScrollRect(), formerClip = dib->GetClipRect();
     if (dib->IntersectClipRect(area)) {
-        // Letters may reach into the line above and below their own.
+        // Letters may reach into the line above and below their own. Each end of the range starts a line.
         const TRect clip = dib->GetClipRect().Moved(ScrollOffset()).Inflated(0, FLineHeight);
         const TTextRange visible{FGlyphs.FirstBelow(clip.Top - FLineHeight), FGlyphs.FirstBelow(clip.Bottom)};
 
@@ -56,11 +56,12 @@ void TQuickCustomMemo::PaintSelection(TDIB& dib, TTextRange visible) const {
 void TQuickCustomMemo::PaintText(TDIB& dib, TTextRange visible) {
     std::wstring text = GetDisplayText(TTextUse::Drawing);
     TRectD rect = FLayoutRect.Moved(-HPos(), -VPos());
-    // Whole paragraphs wrap as they did in the layout. The glyph table knows nothing of a text that a handler changed.
+    // From the start of a line on, the text wraps as it did in the layout; a line that ends the part early is drawn
+    // out of sight. The glyph table knows nothing of a text that a handler changed.
     if (!IsSingleLine() && !OnGetDisplayText) {
-        const int start = FState.LineStart(visible.Start), end = FState.LineEnd(visible.End);
-        text = MarksInForce(std::wstring_view(text).substr(0, start)) + text.substr(start, end + 1 - start);
-        rect.Top = FGlyphs[start].Top - VPos();
+        text = MarksInForce(std::wstring_view(text).substr(0, visible.Start)) +
+               text.substr(visible.Start, visible.Length());
+        rect.Top = FGlyphs[visible.Start].Top - VPos();
     }
     dib.DrawTextF(QuickFont(), text, rect, LayoutFlags(), OpaquePixel(QuickFont().Color()), kFullTextOpacity);
 }

@@ -1,5 +1,6 @@
 #include "editing_test.h"
 #include "platform/ui/clock.h"
+#include "support/ui/leaks.h"
 
 namespace {
 
@@ -84,13 +85,22 @@ TEST_F(MemoView, WrappedTextKeepsClearOfTheBar) {
 }
 
 TEST_F(MemoView, DrawingOnlyWhatIsInViewChangesNoPixel) {
-    auto& memo = AddMemo({10, 10, 200, 110}, qmWordBreak, NumberedLines(20) + kProse + NumberedLines(20));
-    memo.ScrollPos(trVertical, 21 * memo.LineHeight() + 3, {});
-    const TSnapshot part = TSnapshot::Of(memo);
+    const std::wstring text = NumberedLines(20) + kProse + L'\r' + kProse + NumberedLines(20);
     auto leaveAsItIs = [](TObject*, std::wstring&) {};
-    memo.OnGetDisplayText = Bind(leaveAsItIs);
-    EXPECT_TRUE(TSnapshot::Of(memo).Difference(part).IsEmpty());
-    EXPECT_LT(part.InkBounds(kPaper).Left, 10);
+    for (const TQuickMemoOptions options :
+         {TQuickMemoOptions(qmWordBreak), TQuickMemoOptions(qmCharBreak), qmWordBreak | qmFillWidth}) {
+        auto& memo = AddMemo({10, 10, 200, 110}, options, text);
+        memo.SetAccessMode(qmReadOnly);
+        for (const int lines : {19, 21, 23, 26}) {
+            memo.ScrollPos(trVertical, lines * memo.LineHeight() + 3, {});
+            const TSnapshot part = TSnapshot::Of(memo);
+            memo.OnGetDisplayText = Bind(leaveAsItIs);
+            EXPECT_TRUE(TSnapshot::Of(memo).Difference(part).IsEmpty()) << options.Bits() << ' ' << lines;
+            EXPECT_LT(part.InkBounds(kPaper).Left, 10);
+            memo.OnGetDisplayText = {};
+        }
+        Free(&memo);
+    }
 }
 
 TEST_F(MemoView, ScreenFollowsScrollingAndEditing) {
@@ -154,6 +164,19 @@ TEST_F(MemoView, CaretBlinksOnlyWhileItCanEdit) {
     EXPECT_TRUE(Clock.RunUntilIdle());
     EXPECT_TRUE(caretInk().IsEmpty());
     MillisecondClock.Replace({});
+}
+
+TEST_F(MemoView, CaretShapeIsSharedAndFreedWhenTheLibraryStops) {
+    for (int round = 0; round < 2; ++round) {
+        for (const wchar_t* text : {L"a", L"b"}) {
+            auto& edit = AddEdit(text);
+            Focus(edit);
+            Free(&edit);
+        }
+        const int objects = CountGdiObjects();
+        StopMemos();
+        EXPECT_EQ(CountGdiObjects(), objects - 1);
+    }
 }
 
 TEST_F(MemoView, PasswordsOfOneLengthLookAlike) {
