@@ -1,4 +1,5 @@
 // The editor under the real mouse and keyboard.
+#include "support/scratch_registry.h"
 #include "support/ui/ui_test.h"
 #include "tonewarp/editor_pixels.h"
 #include "tonewarp/tonewarp_driver.h"
@@ -207,6 +208,25 @@ TEST_F(TonewarpEditor, SilenceThatHasScrolledAcrossBecomesAPulseUntilTheNextSoun
     EXPECT_TRUE(PumpUntil([&] { return Shot().At(150, 120) != first; }));
 
     Plug.Render(WhiteNoise(kRate / 2));
+    EXPECT_TRUE(showsSpectrum());
+}
+
+/// A user who wants little animation.
+struct TCalmSettings {
+    TCalmSettings() { Registry.Write(kSettingsKey, L"Fancy animations", L"1"); }
+
+    TScratchRegistry Registry;
+};
+
+class TonewarpCalmEditor : private TCalmSettings, public TonewarpEditor {};
+
+TEST_F(TonewarpCalmEditor, KeepsTheSpectrumThroughSilence) {
+    const auto showsSpectrum = [&] {
+        RedrawWindow(Plug.Plug().EditorHandle, nullptr, nullptr, RDW_INVALIDATE);
+        return CountPixels(Shot(), kPad, IsBlue) > 0;
+    };
+    ASSERT_TRUE(PlayUntil(showsSpectrum));
+    Plug.Render(TSignal(2 * kRate * 4));
     EXPECT_TRUE(showsSpectrum());
 }
 
