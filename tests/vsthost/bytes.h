@@ -34,10 +34,10 @@ TBytes BytesOf(const TPieces&... pieces) {
     return {stream.Bytes().begin(), stream.Bytes().end()};
 }
 
-/// A .vstpreset whose one chunk is the component's state.
-inline TBytes VstPreset(std::string_view classId, std::string_view state) {
+/// A .vstpreset with one chunk, by default the component's state.
+inline TBytes VstPreset(std::string_view classId, std::string_view state, std::string_view chunkId = "Comp") {
     const std::int64_t size = std::ssize(state);
-    return BytesOf("VST3", 1, classId, 48 + size, state, "List", 1, "Comp", std::int64_t{48}, size);
+    return BytesOf("VST3", 1, classId, 48 + size, state, "List", 1, chunkId, std::int64_t{48}, size);
 }
 
 /// Calls `visit` with every beginning of `whole`, and with `whole` damaged in each place in several ways.

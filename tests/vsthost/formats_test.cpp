@@ -54,7 +54,7 @@ TEST(ClassIds, AreMadeFromNameAndIdAndReadInBothWays) {
 
     FUID id;
     ASSERT_TRUE(id.FromString("C3BF6EA2309947529B6BF9901EE33E9B", fsm32BitBlocks));
-    EXPECT_FALSE(id.FromString(std::string(31, '0'), fsm32BitBlocks));
+    for (const std::size_t length : {31, 33}) EXPECT_FALSE(id.FromString(std::string(length, '0'), fsm32BitBlocks));
     EXPECT_EQ(id.ToTUID(), IBStream::kId);
     EXPECT_EQ(std::vector({id.Word1(), id.Word2(), id.Word3(), id.Word4()}),
               std::vector({0xC3BF6EA2u, 0x30994752u, 0x90F96B9Bu, 0x9B3EE31Eu}));

@@ -21,7 +21,8 @@ TEST(VersionText, IsWrittenInItsShortestForm) {
 TEST(AbcStringlist, KeepsItsOrderAndMindsDuplicates) {
     for (const bool storeUpper : {true, false}) {
         TAbcStringlist list(true, storeUpper);
-        for (const wchar_t* text : {L"beta", L"Alpha", L"gamma", L"Delta", L"BETA", L""}) list.InsertSorted(text);
+        EXPECT_EQ(list.InsertSorted(L"beta"), 0);
+        for (const wchar_t* text : {L"Alpha", L"gamma", L"Delta", L"BETA", L""}) list.InsertSorted(text);
         EXPECT_EQ(list.Text(),
                   storeUpper ? L"ALPHA\r\nBETA\r\nDELTA\r\nGAMMA\r\n" : L"Alpha\r\nbeta\r\nDelta\r\ngamma\r\n");
         list.SetUpperCaseStore(true);

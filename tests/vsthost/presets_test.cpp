@@ -1,6 +1,9 @@
 #include "platform/ui/message_box.h"
 #include "vsthost/bytes.h"
+#include "vsthost/formats/window_stream.h"
+#include "vsthost/helpers/hint_message_box.h"
 #include "vsthost/hosting.h"
+#include "vsthost/vst2/preset_component.h"
 
 namespace {
 
@@ -31,9 +34,28 @@ protected:
         Script.Chunks[0] = Script.Chunks[1] = "?";
     }
 
+    /// The log since it was last asked, with the lines' styles.
+    std::vector<std::pair<std::string, TLogStyle>> TakeLog() {
+        std::vector<std::pair<std::string, TLogStyle>> log;
+        for (std::size_t i = 0; i < Owner.Lines.size(); ++i) log.emplace_back(Owner.Lines[i], Owner.Styles[i]);
+        Owner.Lines.clear();
+        Owner.Styles.clear();
+        return log;
+    }
+
     const std::vector<TFixtureProgram> Factory = Script.Programs;
 };
 using State = Presets;
+using TLog = std::vector<std::pair<std::string, TLogStyle>>;
+
+/// The words of a preset file's first head that follow "CcnK": byte size, kind, version, id, version, count.
+std::vector<std::int32_t> HeadOf(const TBytes& file) {
+    TByteReader reader(file);
+    reader.Skip(sizeof(std::int32_t));
+    std::vector<std::int32_t> words(6);
+    for (std::int32_t& word : words) word = reader.ReadBigEndian<std::int32_t>();
+    return words;
+}
 
 TEST_F(Presets, TheEnginesProgramBankAndStateComeBack) {
     TVSTPlugin& engine = Load({.FileName = EnginePath()});
@@ -45,6 +67,11 @@ TEST_F(Presets, TheEnginesProgramBankAndStateComeBack) {
     EXPECT_EQ(program.size(), 124u);
     EXPECT_EQ(bank.size(), 156u + 124u);
     EXPECT_EQ(state.size(), 122u);
+    const std::int32_t id = engine.Effect()->uniqueID;
+    const std::int32_t version = engine.Effect()->version;
+    EXPECT_EQ(HeadOf(program), (std::vector{116, FourCC("FxCk"), 1, id, version, 17}));
+    // The bank's size covers its own 148 bytes and its one program, 56 bytes and 17 values.
+    EXPECT_EQ(HeadOf(bank), (std::vector{148 + 56 + 4 * 17, FourCC("FxBk"), 1, id, version, 1}));
 
     for (const TBytes* saved : {&program, &bank, &state}) {
         Load({.FileName = EnginePath()});
@@ -62,6 +89,54 @@ TEST_F(Presets, ABankFillsTheProgramsThatThePluginHas) {
     LoadPreset(withOneTooMany);
     EXPECT_EQ(Script.Programs, Factory);
     EXPECT_EQ(Script.Program, 1);
+}
+
+TEST_F(Presets, AProgramSetsTheParametersThatBothHave) {
+    const std::pair<std::vector<float>, std::vector<float>> cases[] = {
+        {{0.5f}, {0.5f, 0.2f}},
+        {{0.5f, 0.75f, 1.0f}, {0.5f, 0.75f}},
+    };
+    for (const auto& [values, expected] : cases) {
+        Load();
+        Owner.Automated.clear();
+        const auto count = static_cast<std::int32_t>(values.size());
+        TBytes preset = BytesOf("CcnK", 0, "FxCk", Big(1), "Fixt", 0, Big(count), Field("New", 28));
+        for (const float value : values) preset = BytesOf(preset, Big(std::bit_cast<std::int32_t>(value)));
+        LoadPreset(preset);
+        EXPECT_EQ(Script.Programs[0], (TFixtureProgram{"New", expected}));
+        EXPECT_EQ(std::ssize(Owner.Automated), std::min(count, 2));
+    }
+}
+
+TEST_F(Presets, OpenAndCloseTheirSectionsOfTheLog) {
+    Load();
+    TakeLog();
+    const TBytes program = SavePreset(true);
+    EXPECT_EQ(TakeLog(), (TLog{{"SaveCubasePreset", {.Verbose = false, .Indent = +1}},
+                               {"uniqueid=Fixt", {.Verbose = false}},
+                               {"Finished (SaveCubasePreset)", {.Verbose = false, .Indent = -1}}}));
+    LoadPreset(program);
+    EXPECT_EQ(TakeLog(), (TLog{{"LoadCubasePreset", {.Verbose = false, .Indent = +1}},
+                               {"unique=Fixt magic=FxCk", {}},
+                               {"id=Fixt", {}},
+                               {"Finished (LoadCubasePreset)", {.Indent = -1}}}));
+    LoadPreset(BytesOf("no preset"));
+    EXPECT_EQ(TakeLog(), (TLog{{"LoadCubasePreset", {.Verbose = false, .Indent = +1}}}));
+
+    const TBytes state = SaveState();
+    EXPECT_EQ(TakeLog(), (TLog{{"TVSTPlugin - SAVE", {.Indent = +1}}, {"Finished (SAVE)", {.Indent = -1}}}));
+    RestoreState(state);
+    EXPECT_EQ(TakeLog(), (TLog{{"TVSTPlugin - RESTORE", {.Indent = +1}}, {"Finished (RESTORE)", {.Indent = -1}}}));
+    RestoreState(BytesOf(123456));
+    EXPECT_EQ(TakeLog(), (TLog{{"TVSTPlugin - RESTORE", {.Indent = +1}}, {"Finished (early)", {.Indent = -1}}}));
+
+    Script.Flags |= effFlagsProgramChunks;
+    Load();
+    TakeLog();
+    SaveState();
+    EXPECT_EQ(
+        TakeLog(),
+        (TLog{{"TVSTPlugin - SAVE", {.Indent = +1}}, {"before effGetChunk", {}}, {"Finished (SAVE)", {.Indent = -1}}}));
 }
 
 TEST_F(Presets, ChunksGoToTheirOwnScope) {
@@ -95,14 +170,29 @@ TEST_F(Presets, AForeignIdChangesNothingAndAMissingOneIsAskedAbout) {
     EXPECT_EQ(Owner.Shown.size(), 2u);
 }
 
+TEST(HintMessageBox, ShowsTheShortPartAsCaptionAndTheLongPartAsText) {
+    std::vector<std::pair<std::wstring, std::wstring>> shown;
+    auto box = [&shown](const TMessageBoxRequest& request) {
+        shown.emplace_back(request.Caption, request.Text);
+        return request.Flags == MB_YESNO ? IDYES : IDNO;
+    };
+    RunMessageBox.Replace(Bind(box));
+    EXPECT_EQ(HintMessageBox(L"Preset|Load it anyway?", MB_YESNO), IDYES);
+    EXPECT_EQ(HintMessageBox(L"Load it anyway?", MB_OK), IDNO);
+    RunMessageBox.Replace({});
+    EXPECT_EQ(shown, (std::vector<std::pair<std::wstring, std::wstring>>{{L"Preset", L"Load it anyway?"},
+                                                                         {L"Load it anyway?", L"Load it anyway?"}}));
+}
+
 TEST_F(Presets, AVst3PresetIsTakenOnlyUnderThePluginsClassId) {
     Script.Texts[effGetEffectName] = "Chorus";
-    const auto bankAfter = [this](const char* classId, const char* state) {
-        TMemoryStream stream(VstPreset(classId, state));
+    const auto bankAfter = [this](const char* classId, const char* state, const char* chunkId = "Comp") {
+        TMemoryStream stream(VstPreset(classId, state, chunkId));
         Load().LoadVstPreset(stream);
         return Script.Chunks[0];
     };
     EXPECT_EQ(bankAfter("5653544769787463686F727573000000", "foreign"), "bank");
+    EXPECT_EQ(bankAfter("5653544669787463686F727573000000", "of the editor", "Cont"), "bank");
     EXPECT_EQ(bankAfter("5653544669787463686F727573000000", "derived"), "derived");
 
     Script.Answers[effVendorSpecific] = 1;
@@ -123,6 +213,30 @@ TEST_F(Presets, AVst3PresetIsNotUndoneByLeavingTheProgram) {
     Load().LoadVstPreset(stream);
     Plugin->SetProgram(1);
     EXPECT_EQ(Script.Chunks[kProgramChunk], "of the preset");
+}
+
+TEST_F(Presets, TheFakeComponentTradesTheBankChunk) {
+    Load();
+    const TUID classId{1, 2, 3};
+    TVSTPresetFakeComponent component(Plugin->Effect(), classId);
+    TMemoryStream file(BytesOf("skipped", "new bank"));
+    const auto window = TBStream::Create(&file, 0, file.Size(), true);
+    window->Seek(7, kIBSeekSet, nullptr);
+    EXPECT_EQ(component.SetState(window.get()), kResultOk);
+    EXPECT_EQ(Script.Chunks[kBankChunk], "new bank");
+
+    TMemoryStream written;
+    EXPECT_EQ(component.GetState(TBStream::Create(&written, 0, 0, false).get()), kResultOk);
+    EXPECT_TRUE(std::ranges::equal(written.Bytes(), BytesOf("new bank")));
+    Script.Chunks[kBankChunk].clear();
+    EXPECT_EQ(component.GetState(TBStream::Create(&written, 0, 0, false).get()), kResultFalse);
+
+    TUID told{};
+    EXPECT_EQ(component.GetControllerClassId(told), kResultOk);
+    EXPECT_EQ(told, classId);
+    void* object = nullptr;
+    EXPECT_EQ(component.queryInterface(IBStream::kId, &object), kResultOk);
+    EXPECT_EQ(object, static_cast<IComponent*>(&component));
 }
 
 TEST_F(State, OfABankRestoresEveryProgramAndTheOptions) {
@@ -188,6 +302,24 @@ TEST_F(State, OfAnOldPluginHoldsItsCurrentSoundEvenInBankMode) {
     EXPECT_EQ(SaveState(), BytesOf(-9, std::uint8_t{5}, -2, std::int64_t{0}, 0, 2, 0.5f, 0.6f, 1, Field("Three", 25)));
 }
 
+TEST_F(State, OfAnEmptyChunkHoldsValuesOnlyOutsideBankMode) {
+    Script.Flags |= effFlagsProgramChunks;
+    Script.Chunks[kBankChunk].clear();
+    Load().SetProgram(2);
+    EXPECT_EQ(SaveState(), BytesOf(-9, std::uint8_t{12}, -2, std::int64_t{0}, 2, 2, 0.5f, 0.6f, 1, Field("Three", 25)));
+    Plugin->SetOption(poBankMode, true);
+    EXPECT_EQ(SaveState(), BytesOf(-9, std::uint8_t{13}, -2, std::int64_t{0}, 2, 0, 0));
+
+    Scramble();
+    Plugin->SetProgram(0);
+    TakeCalls({});
+    RestoreState(BytesOf(-9, std::uint8_t{8}, -2, std::int64_t{0}, 2, 0, 0));
+    EXPECT_EQ(TakeCalls({effSetChunk, effSetProgramName}), TCalls{});
+    EXPECT_EQ(Script.Programs, std::vector<TFixtureProgram>(3, {"?", {0, 0}}));
+    EXPECT_EQ(Script.Program, 2);
+    EXPECT_FALSE(Plugin->GetOption(poBankMode));
+}
+
 TEST_F(State, ThatCannotBeWrittenIsReported) {
     struct TFullDisk : TMemoryStream {
         std::int64_t Write(const void* buffer, std::int64_t count) override {
@@ -229,6 +361,7 @@ TEST_F(State, ThatIsEmptyUnknownOrCutChangesNothing) {
     Plugin->SetProgram(1);
     RestoreState(BytesOf(123456));
     EXPECT_EQ(Owner.Lines.back(), "Finished (early)");
+    EXPECT_FALSE(Plugin->GetOption(poBankMode));
     RestoreState(BytesOf(-10, whole));
     EXPECT_EQ(Owner.Shown, TLines{});
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int32_t kChunkMagic = FourCC("CcnK");
+constexpr std::string_view kChunkMagic = "CcnK";
 constexpr std::size_t kWordSize = 4;
 constexpr std::size_t kLeadSize = 2 * kWordSize;    // "CcnK" and the byte size
 constexpr std::size_t kHeaderSize = 5 * kWordSize;  // from the kind to the count
@@ -20,6 +20,10 @@ bool IsKnown(TFxMagic kind) { return HasName(kind) || HasChunk(kind) || kind == 
 
 std::int32_t ReadBigEndianInt(TByteReader& reader) { return reader.ReadBigEndian<std::int32_t>(); }
 float ReadBigEndianFloat(TByteReader& reader) { return std::bit_cast<float>(ReadBigEndianInt(reader)); }
+std::string ReadFourCCText(TByteReader& reader) {
+    const TByteSpan code = reader.Take(kWordSize);
+    return {code.begin(), code.end()};
+}
 void WriteBigEndianInt(TStream& stream, std::int32_t value) { stream.WriteValue(ByteSwapped(value)); }
 void WriteBigEndianFloat(TStream& stream, float value) {
     WriteBigEndianInt(stream, std::bit_cast<std::int32_t>(value));
@@ -65,8 +69,8 @@ std::size_t OwnByteSize(const FxChunkRecord& record) {
 void WriteRecord(TStream& stream, const FxChunkRecord& record) {
     const TFxMagic kind = record.FxMagic;
     const auto count = kind == fxProgram ? static_cast<std::int32_t>(record.Values.size()) : record.NumPrograms;
-    for (const std::int32_t word :
-         {kChunkMagic, record.ByteSize, std::int32_t{kind}, record.Version, record.FxID, record.FxVersion, count}) {
+    for (const std::int32_t word : {TextToFourCC(kChunkMagic), record.ByteSize, std::int32_t{kind}, record.Version,
+                                    record.FxID, record.FxVersion, count}) {
         WriteBigEndianInt(stream, word);
     }
     if (HasName(kind)) {
@@ -89,7 +93,7 @@ std::vector<FxChunkRecord> ReadFxChunks(TByteSpan file) {
     TByteReader reader(file);
     try {
         while (reader.Remaining() >= kWordSize) {
-            if (ReadBigEndianInt(reader) != kChunkMagic) continue;
+            if (ReadFourCCText(reader) != kChunkMagic) continue;
             FxChunkRecord record{.ByteSize = ReadBigEndianInt(reader), .FxMagic = TFxMagic(ReadBigEndianInt(reader))};
             if (!IsKnown(record.FxMagic)) continue;
             ReadBody(reader, record);
