@@ -55,6 +55,10 @@ TEST_F(ComboBox, WheelFollowsTheMenuAndWraps) {
     auto& combo = AddCombo({L"c", L"-", L"a", L"b"}, tbSorted);
     for (const int notches : {-1, -1, -5, 1}) Window.Wheel(combo, {5, 5}, notches);
     EXPECT_EQ(Changes, (std::vector{1, 2, 0, 2}));
+    SetCapture(Window.Form().Handle());
+    EXPECT_TRUE(combo.DoMouseWheel({}, WHEEL_DELTA, {}));
+    ReleaseCapture();
+    EXPECT_EQ(Changes.size(), 4u) << "not while a window holds the mouse";
 }
 
 TEST_F(ComboBox, ExtraButtonsStepAndReset) {
@@ -104,6 +108,14 @@ TEST_F(ComboBox, HandlersShapeTheEntries) {
     EXPECT_EQ(b.Hint(), L"of b");
     EXPECT_TRUE(b.Default() && b.Checked() && b.AutoCheck() && b.Break() == mbBarBreak);
     EXPECT_FALSE(a.Default() || a.Enabled() || a.Visible());
+
+    auto number = [](TObject*, int value, std::wstring& text) { text += L" #" + std::to_wstring(value); };
+    combo.OnGetText = Bind(number);
+    combo.SetValue(1);
+    EXPECT_EQ(combo.Caption(), L"a #1");
+    combo.SetOption(tbNoText, true);
+    combo.SetValue(0);
+    EXPECT_EQ(combo.Caption(), L"a #1");
 }
 
 TEST_F(ComboBox, RightClickRenamesTheCurrentItem) {

@@ -221,6 +221,12 @@ TEST_F(MemoKeys, MenuOffersWhatIsPossible) {
         {{}, [](TQuickCustomMemo& it) { it.TypeChar(L'!'); }, L"Undo;Select all;Character map;Edit*;Zoom in;Zoom out;"},
         {qmNoZoom, [](TQuickCustomMemo& it) { it.SelectAll(), TapKey('E', ssCtrl); }, L"Copy;Select all;Edit;"},
     };
+    std::wstring keys;
+    for (const TMenuItem* item : AddMemo({}, {}, L"").GetPopupMenu()->Items()->Items()) {
+        keys += ShortCutToText(item->ShortCut()) + L';';
+    }
+    EXPECT_EQ(keys, L"Ctrl+Z;;Ctrl+X;Ctrl+C;Ctrl+V;Ctrl+Del;;Ctrl+A;;Ctrl+M;;Ctrl+E;;Ctrl+Up;Ctrl+Down;");
+
     for (const auto& it : cases) {
         auto& memo = AddMemo({10, 10, 300, 200}, it.Options, L"text");
         Clipboard().Clear();
