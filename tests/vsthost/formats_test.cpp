@@ -134,6 +134,7 @@ TEST(HostedState, EveryLayoutIsReadToItsEnd) {
         std::string Chunk;
         bool HasValues = false;
         bool IsProgramChunk = false;
+        bool PluginHasChunks = true;
     };
     const TBytes values = BytesOf(2, 0.25f, 0.5f, 1, Field("Name", 25));
     const auto wide = [](std::int64_t size) { return BytesOf(-2, size); };
@@ -150,13 +151,14 @@ TEST(HostedState, EveryLayoutIsReadToItsEnd) {
         {BytesOf(-6, single, wide(3), 2, "abc"), 2, "abc", false, true},
         {BytesOf(-6, bank, wide(3), 2, "abc"), 2, "abc"},
         {BytesOf(-7, single, wide(0), 99, 2, values), 2, "", true},
+        {BytesOf(-7, single, wide(0), 2, values), 2, "", true, false, false},
         {BytesOf(-8, single, wide(3), 2, "abc"), 2, "abc"},
         {BytesOf(-9, single, wide(0), 2, values), 2, "", true},
     };
     for (const TCase& expected : cases) {
         SCOPED_TRACE(&expected - cases);
         TByteReader reader(expected.Bytes);
-        const HostedPluginState state = ReadHostedState(reader, true);
+        const HostedPluginState state = ReadHostedState(reader, expected.PluginHasChunks);
         EXPECT_EQ(reader.Remaining(), 0u);
         EXPECT_EQ(state.Program, expected.Program);
         EXPECT_EQ(state.Chunk, BytesOf(expected.Chunk));

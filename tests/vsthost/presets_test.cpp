@@ -7,6 +7,8 @@
 
 namespace {
 
+using TLog = std::vector<std::pair<std::string, TLogStyle>>;
+
 class Presets : public THosting {
 protected:
     TBytes SavePreset(bool singleProgram) {
@@ -35,8 +37,8 @@ protected:
     }
 
     /// The log since it was last asked, with the lines' styles.
-    std::vector<std::pair<std::string, TLogStyle>> TakeLog() {
-        std::vector<std::pair<std::string, TLogStyle>> log;
+    TLog TakeLog() {
+        TLog log;
         for (std::size_t i = 0; i < Owner.Lines.size(); ++i) log.emplace_back(Owner.Lines[i], Owner.Styles[i]);
         Owner.Lines.clear();
         Owner.Styles.clear();
@@ -46,7 +48,6 @@ protected:
     const std::vector<TFixtureProgram> Factory = Script.Programs;
 };
 using State = Presets;
-using TLog = std::vector<std::pair<std::string, TLogStyle>>;
 
 /// The words of a preset file's first head that follow "CcnK": byte size, kind, version, id, version, count.
 std::vector<std::int32_t> HeadOf(const TBytes& file) {
