@@ -11,6 +11,7 @@ public:
     int Capacity() const { return int(FSamples.size()) / kBufferCount; }
     /// Grows with room to spare, and never shrinks. Not while `Process` runs.
     void EnsureBuffers(int blockSize);
+    void FreeBuffers() { FSamples = {}; }
 
     /// At most `Capacity` frames; `dest` may be `source`. Allocates nothing.
     void Process(TBaseAudioPlugin& engine, const float* source, float* dest, int frames);

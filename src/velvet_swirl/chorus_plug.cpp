@@ -41,6 +41,11 @@ void TChorusPlug::LoadEngine() {
     SetActive(true);
 }
 
+void TChorusPlug::BeforeDestruction() {
+    FEngine.reset();
+    FBuffers.FreeBuffers();
+}
+
 // The host's commands
 
 std::intptr_t TChorusPlug::DoHostCommand(TPlugCommand id, std::intptr_t index, std::intptr_t value) {
@@ -53,7 +58,7 @@ std::intptr_t TChorusPlug::DoHostCommand(TPlugCommand id, std::intptr_t index, s
         case SetSampleRate: this->SetSampleRate(int(value)); break;
         case SetActive: this->SetActive(value != 0); break;
         case SetPlaying: FEngine->SetPlaying(value != 0); break;
-        case SongPositionChanged: FEngine->SetSongPosition(FEngineHost.UpdateSongPosition(), true); break;
+        case SongPositionChanged: LocateSong(); break;
         case SetTimeSignature: this->SetTimeSignature(reinterpret_cast<const TPlugTimeSignature*>(value)); break;
         case SetAnimInterval: ::SetAnimInterval(int(value)); break;
         case SetLatencies: FEngine->SetLatency(int(index), int(value)); break;
@@ -62,6 +67,11 @@ std::intptr_t TChorusPlug::DoHostCommand(TPlugCommand id, std::intptr_t index, s
     ResetFpu();
     ApplyMxcsr();
     return answer;
+}
+
+void TChorusPlug::LocateSong() {
+    FEngineHost.SongPosition = FEngineHost.GetSongPosition();
+    FEngine->SetSongPosition(FEngineHost.SongPosition, true);
 }
 
 void TChorusPlug::SetBlockSize(int frames) {

@@ -15,6 +15,9 @@ public:
     explicit TChorusPlug(THostLink link);
 
 private:
+    /// Closes the engine and frees the buffers while the editor is still there.
+    void BeforeDestruction() override;
+
     std::intptr_t DoHostCommand(TPlugCommand id, std::intptr_t index, std::intptr_t value) override;
     void TempoChanged(float beatsPerMinute) override;
     void SaveState(TStateStream& stream) override;
@@ -33,6 +36,8 @@ private:
     std::wstring ParamValueText(int index) const;
 
     void LoadEngine();
+    /// After the song has jumped.
+    void LocateSong();
     void SetBlockSize(int frames);
     void SetSampleRate(int rate);
     void SetActive(bool active);

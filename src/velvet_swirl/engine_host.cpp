@@ -5,7 +5,8 @@
 namespace {
 
 constexpr double kSecondsPerMinute = 60;
-constexpr double kSecondsPerMillisecond = 0.001;
+// Both narrowed as the workstation narrows them, so that a position or a clock agrees with its own to the sample.
+constexpr float kSecondsPerMillisecond = 0.001f;
 constexpr double kQuartersPerWholeNote = 4;
 
 }  // namespace
@@ -16,12 +17,12 @@ TEngineHost::TEngineHost(THostLink link, const TAudioPluginSettings& settings)
       TimeSigDenominator(settings.TimeSigDenominator),
       FLink(link) {}
 
-int TEngineHost::UpdateSongPosition() {
-    return FSongPosition = Round(FLink.SongPosition(spMilliseconds) * SampleRate * kSecondsPerMillisecond);
+int TEngineHost::GetSongPosition() const {
+    return Round(FLink.SongPosition(spMilliseconds) * SampleRate * kSecondsPerMillisecond);
 }
 
 void TEngineHost::GetTimeInfo(TTimeRequest request, THostTimeInfo& info) {
-    info.SongPosition = FSongPosition;
+    info.SongPosition = SongPosition;
     if (request.HasAny(trPosition | trClock)) info.PpqPosition = GetHostPpqPos();
     if (request.Has(trClock)) info.SamplesPerClock = SamplesPerBeat();
 }
@@ -31,5 +32,7 @@ double TEngineHost::GetHostPpqPos() const {
 }
 
 int TEngineHost::SamplesPerBeat() const {
-    return Round(SampleRate * kSecondsPerMinute / (Tempo * TimeSigDenominator / kQuartersPerWholeNote));
+    const float samplesPerMinute = float(SampleRate * kSecondsPerMinute);
+    const float beatsPerMinute = float(Tempo * TimeSigDenominator / kQuartersPerWholeNote);
+    return Round(samplesPerMinute / beatsPerMinute);
 }

@@ -19,8 +19,10 @@ public:
     /// How far into the host's block the engine's next one starts. Audio thread only.
     int SliceStart = 0;
 
-    /// Asks the host anew, after the song has jumped, and answers the position in samples.
-    int UpdateSongPosition();
+    /// Asks the host where the song is, in samples.
+    int GetSongPosition() const;
+    /// Where the song was when the host last said it had jumped, in samples.
+    std::atomic<int> SongPosition = 0;
 
     void GetTimeInfo(TTimeRequest request, THostTimeInfo& info) override;
 
@@ -30,5 +32,4 @@ private:
     int SamplesPerBeat() const;
 
     THostLink FLink;
-    std::atomic<int> FSongPosition = 0;
 };

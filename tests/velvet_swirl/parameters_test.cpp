@@ -137,7 +137,7 @@ TEST(EngineHost, AnswersWhatIsAskedInTheHostsTime) {
     TEngineHost engineHost({host, host.Tag()}, {.SampleRate = kRate, .Tempo = 140});
     engineHost.Tempo = 100;
     engineHost.TimeSigDenominator = 8;
-    EXPECT_EQ(engineHost.UpdateSongPosition(), 72000);
+    EXPECT_EQ(engineHost.SongPosition = engineHost.GetSongPosition(), 72000);
 
     THostTimeInfo info;
     engineHost.GetTimeInfo({}, info);
