@@ -86,9 +86,12 @@ TEST(ChorusSound, ASyncedLfoFollowsTheHostsPosition) {
     EXPECT_GT(ErrorDecibels(playFrom(7.5), fromStart), -10) << "half a cycle off";
 }
 
-TEST(ChorusSound, ABlockLongerThanAnnouncedStaysInTime) {
+TEST(ChorusSound, ABlockLongerThanAnnouncedStaysInTimeAtTheHostsTempo) {
     TChorusDriver sliced(kSyncedToQuarters, 64), whole(kSyncedToQuarters, kRate);
-    for (TChorusDriver* plug : {&sliced, &whole}) plug->SetPlaying(true);
+    for (TChorusDriver* plug : {&sliced, &whole}) {
+        plug->SetTempo(100);
+        plug->SetPlaying(true);
+    }
     EXPECT_LT(ErrorDecibels(RenderInOneCall(sliced, TestSound()), RenderInOneCall(whole, TestSound())), -50);
 }
 
