@@ -161,6 +161,14 @@ TEST_F(MemoKeys, EnterAcceptsOrMovesOnAndEscapeLeaves) {
     EXPECT_TRUE(edit.Focused());
     EXPECT_EQ(edit.Text(), L"a");
     edit.OnExit = {};
+
+    edit.SetOptions(qmSingleLine | qmUseTab);
+    TapKey(VK_TAB);
+    EXPECT_TRUE(edit.Focused());
+    EXPECT_EQ(edit.Text(), L"a\t");
+    edit.SetOptions(qmSingleLine);
+    TapKey(VK_TAB);
+    EXPECT_TRUE(next.Focused());
 }
 
 TEST_F(MemoKeys, AccessModesTakeRightsAway) {

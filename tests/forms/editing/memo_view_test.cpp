@@ -70,6 +70,20 @@ TEST_F(MemoView, NewEditFieldIsOneLineWithoutBars) {
     EXPECT_EQ(edit.Caret(), int(edit.Text().size()));
 }
 
+TEST_F(MemoView, SpacedLinesKeepTheirTextInTheMiddle) {
+    for (const double spacing : {1.0, 1.8}) {
+        auto& memo = AddMemo({10, 10, 200, 100}, {}, L"");
+        memo.QuickFont().SetHeight(30);
+        memo.QuickFont().YSpacing = spacing;
+        memo.QuickFont().Changed();
+        memo.SetText(L"HHH");
+        const int top = memo.PointOfCharIndex(0).Y;
+        const TRect ink = TSnapshot::Of(memo).InkBounds(kPaper);
+        EXPECT_NEAR(ink.Top - top, top + memo.LineHeight() - ink.Bottom, 2) << spacing;
+        Free(&memo);
+    }
+}
+
 TEST_F(MemoView, WrappedTextKeepsClearOfTheBar) {
     for (const TQuickMemoOption wrapping : {qmWordBreak, qmCharBreak}) {
         auto& memo = AddMemo({10, 10, 150, 80}, wrapping, kProse);
