@@ -113,9 +113,12 @@ TEST_F(ComboBox, HandlersShapeTheEntries) {
     combo.OnGetText = Bind(number);
     combo.SetValue(1);
     EXPECT_EQ(combo.Caption(), L"a #1");
-    combo.SetOption(tbNoText, true);
+    combo.SetOption(tbNoText | tbGlyphFromValue, true);
     combo.SetValue(0);
     EXPECT_EQ(combo.Caption(), L"a #1");
+    EXPECT_EQ(combo.ILIndex(), 0);
+    combo.SetValue(1);
+    EXPECT_EQ(combo.ILIndex(), 1);
 }
 
 TEST_F(ComboBox, RightClickRenamesTheCurrentItem) {
