@@ -1,5 +1,6 @@
 // The editor's controls: where they lie at 96 PPI, and how they look. Colours have red in the low byte.
 #include "base/font/glyph_codes.h"
+#include "base/win_tools.h"
 #include "controls/label.h"
 #include "velvet_swirl/editor_fonts.h"
 #include "velvet_swirl/editor_form.h"
@@ -67,7 +68,7 @@ struct TCheckBoxRow {
 constexpr TCheckBoxRow kCheckBoxes[] = {
     {cpLink, L"LinkChorusCheckBox", {312, 26, 18, 17}},
     {cpSync, L"LFOSpeedHostSyncCheckBox", {455, 160, 18, 17}},
-    {cpMonoInput, L"MonoInputCheckbox", {566, 117, 76, 17}, L"MONO INPUT"},
+    {cpMonoInput, L"MonoInputCheckbox", {566, 117, 76, 17}, L"MONO INPUT"},  // wider, so that its caption fits
     {cpInvertWet, L"WetPolarityCheckBox", {566, 139, 70, 17}, L"INVERT WET"},
     {cpNoiseGate, L"NoiseGateActiveCheckBox", {566, 160, 70, 17}, L"NOISE GATE"},
 };
@@ -160,6 +161,10 @@ void StylePad(TQuickBtn& pad) {
     pad.SetFXType(FX_Blend);
     pad.SetFXAttack(160);
     pad.SetFXRelease(48);
+    pad.SetSpacing(6);
+    pad.SetTextAlign(ttaBottomRight);
+    pad.QuickFont().SetName(UIFontFile());
+    pad.QuickFont().SetHeight(16);
     pad.QuickFont().SetColor(0xCFCFCF);  // it has no caption, but its face passes through a shade of this
 }
 
@@ -171,6 +176,8 @@ void TChorusEditorForm::Describe() {
     SetCaption(L"SynthForm");
     SetColor(0xFFFFFF);
     SetClientSize(kPanelPlace.Width, kPanelPlace.Height);
+    OnCreate = Bind<&TChorusEditorForm::FormCreate>(this);
+    OnDestroy = Bind<&TChorusEditorForm::FormDestroy>(this);
 
     DescribePanel();
     DescribeModeSelector();

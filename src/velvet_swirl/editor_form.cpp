@@ -29,8 +29,7 @@ void ScaleLetterSpacing(TWPControlForm& panel) {
 TChorusEditorForm::TChorusEditorForm(TComponent* owner, TParamPlug& plugin)
     : TPluginSupportForm(owner), FPlugin(plugin) {}
 
-void TChorusEditorForm::DoCreate() {
-    TPluginSupportForm::DoCreate();
+void TChorusEditorForm::FormCreate(TObject*) {
     TranslateComponent(this);
     ApplyMainDispMetrics(*SynthPanel);
     ScaleLetterSpacing(*SynthPanel);
@@ -39,6 +38,11 @@ void TChorusEditorForm::DoCreate() {
     UpdateModeButtons();
     UpdateCustomControls();
     SetSyncMode(LFOSpeedHostSyncCheckBox->Down());
+}
+
+void TChorusEditorForm::FormDestroy(TObject*) {
+    RemoveAnimCallback(Bind<&TChorusEditorForm::ModeFadeTick>(this));
+    FFaceplate.reset();
 }
 
 // Changes, from the host and from the user

@@ -41,7 +41,6 @@ public:
 
 protected:
     void Describe() override;
-    void DoCreate() override;
 
 private:
     static constexpr float kFullyLit = 256;
@@ -67,6 +66,8 @@ private:
     void StartModeFade();
     void ModeFadeTick();
 
+    void FormCreate(TObject* sender);
+    void FormDestroy(TObject* sender);
     void OnParamChange(TObject* sender);
     void ModeSelectChange(TObject* sender);
     void ModeSelectMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);

@@ -65,7 +65,8 @@ void TChorusEditorForm::BuildBackground() {
 }
 
 void TChorusEditorForm::SynthPanelPaint(TObject*) {
-    if (TDIB* dib = SynthPanel->CanvasDIB()) FFaceplate->PaintTo(*dib, Mode() != cmCustom);
+    TDIB* dib = SynthPanel->CanvasDIB();
+    if (dib && FFaceplate) FFaceplate->PaintTo(*dib, Mode() != cmCustom);
 }
 
 void TChorusEditorForm::ModeSelectPaintCell(TObject*, int cell, float, const TRect& rect) {

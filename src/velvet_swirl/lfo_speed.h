@@ -17,13 +17,24 @@ inline constexpr int kSyncedSpeedDefault = 210924;
 inline constexpr std::array kSyncedSpeedPauses{34720, 69040, 102640, 134876, 164636, 190608, kSyncedSpeedDefault};
 
 struct TNoteLength {
+    const wchar_t* Name;  ///< of its menu item
     const wchar_t* Caption;
     int Speed;  ///< the slider's value
 };
 
 inline constexpr TNoteLength kNoteLengths[] = {
-    {L"1/64", 235381},        {L"1/32", 226057},        {L"1/16", 211373},         {L"1/8", 190725},
-    {L"1/4", 164762},         {L"1/2", 134931},         {L"1/16 dotted", 199737},  {L"1/8 dotted", 176098},
-    {L"1/4 dotted", 147681},  {L"1/2 dotted", 116283},  {L"1/16 triplet", 220695}, {L"1/8 triplet", 203210},
-    {L"1/4 triplet", 180324}, {L"1/2 triplet", 152664},
+    {L"N1641", L"1/64", 235381},
+    {L"N1321", L"1/32", 226057},
+    {L"N1161", L"1/16", 211373},
+    {L"N181", L"1/8", 190725},
+    {L"N141", L"1/4", 164762},
+    {L"N121", L"1/2", 134931},
+    {L"N116dotted1", L"1/16 dotted", 199737},
+    {L"N18dotted1", L"1/8 dotted", 176098},
+    {L"N14dotted1", L"1/4 dotted", 147681},
+    {L"N12dotted1", L"1/2 dotted", 116283},
+    {L"N116triplet1", L"1/16 triplet", 220695},
+    {L"N18triplet1", L"1/8 triplet", 203210},
+    {L"N14triplet1", L"1/4 triplet", 180324},
+    {L"N12triplet1", L"1/2 triplet", 152664},
 };

@@ -21,13 +21,20 @@ TChorusResModule* resModule = nullptr;
 void TChorusResModule::AfterConstruction() {
     TDataModule::AfterConstruction();
     WheelMenu = Create<TParamMenu>(this);
+    WheelMenu->SetName(L"WheelMenu");
     WheelMenu->OnPopup = Bind<&TChorusResModule::WheelMenuPopup>(this);
     FTimeSetMenu = InsertQuickMenuItem(*WheelMenu->Items(), kAppend, L"Set");
-    for (const auto& [caption, speed] : kNoteLengths) {
+    FTimeSetMenu->SetName(L"TimeSetMenu");
+    for (const auto& [name, caption, speed] : kNoteLengths) {
         TMenuItem* item =
             InsertQuickMenuItem(*FTimeSetMenu, kAppend, caption, Bind<&TChorusResModule::SetMenuClick>(this));
+        item->SetName(name);
         item->SetTag(speed);
     }
+    SynthResModuleCreate();
+}
+
+void TChorusResModule::SynthResModuleCreate() {
     TranslateComponent(this);
     DefaultMenuLook().TintColors(kMenuTint);
 }

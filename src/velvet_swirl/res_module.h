@@ -13,6 +13,8 @@ protected:
     void AfterConstruction() override;
 
 private:
+    /// Once its menu is complete.
+    void SynthResModuleCreate();
     void WheelMenuPopup(TObject* sender);
     void SetMenuClick(TObject* sender);
 

@@ -67,7 +67,7 @@ TEST(ChorusSpeed, NoteLengthsAndPausesAreWhatTheEngineMakesOfThem) {
     TChorusDriver plug({{cpSync, 1}, {cpSpeed, 210924}});
     EXPECT_EQ(plug.ValueText(cpSpeed), "1:0");
 
-    for (const auto& [caption, speed] : kNoteLengths) {
+    for (const auto& [name, caption, speed] : kNoteLengths) {
         const std::wstring text = caption;
         const int plain = 768 / std::stoi(text.substr(2));
         const int ticks = text.ends_with(L"dotted")    ? plain * 3 / 2
