@@ -3,6 +3,8 @@
 #include "controls/wheel/digit_wheel.h"
 #include "dialog_test.h"
 #include "forms/memo/memo.h"
+#include "forms/menu/menu_window.h"
+#include "forms/menu/popup_menu.h"
 
 namespace {
 
@@ -143,6 +145,57 @@ TEST_F(PaletteEditor, TheLockKeepsChangesSafeAndTheSwitchesAreRemembered) {
          Click(Editor->ColorPanel), expectSafe, Click(Editor->PresetBtn), Shoot(L"presets"), Click(Editor->CloseBtn)});
     EXPECT_FALSE(PaletteSafeLock);
     EXPECT_FALSE(PaletteSnap);
+}
+
+TEST_F(PaletteEditor, ItsOptionsMenuSwitchesModesAndTheLockWhichSparesAPreset) {
+    Unconstrain();
+    Prepare(peColorSelector, kRed);
+    const auto openMenu = [&] { ClickAt(Editor->ColorPropertiesBox->ClientToScreen({150, 20}), mbRight); };
+    const auto pick = [](std::wstring caption) {
+        return [=] {
+            auto& menu = Open<TQuickPopupMenuWindow>();
+            const auto& items = menu.Item()->Items();
+            ClickAt(menu.ItemScreenRect(*std::ranges::find(items, caption, &TMenuItem::Caption)).Center());
+        };
+    };
+    const auto expectMode = [&](TPaletteEditorMode mode) {
+        return [=, this] {
+            EXPECT_EQ(Editor->PresetsPanel->Visible(), mode == pemPresets);
+            EXPECT_EQ(Editor->BoxBtn->Down(), mode == pemBox);
+        };
+    };
+    const auto expectChecked = [&](std::vector<std::wstring> captions) {
+        return [=, this] {
+            std::vector<std::wstring> checked;
+            for (const TMenuItem* item : Editor->OptionsPopup->Items()->Items()) {
+                if (item->Checked()) checked.push_back(item->Caption());
+            }
+            EXPECT_EQ(checked, captions);
+        };
+    };
+    EXPECT_FALSE(Run({[&] { Editor->ColorPropertiesBox->SetPopupMenu(Editor->OptionsPopup); },
+                      expectChecked({L"Circular hue picker"}),
+                      openMenu,
+                      pick(L"Box hue picker"),
+                      expectMode(pemBox),
+                      openMenu,
+                      pick(L"Preset colors"),
+                      expectMode(pemPresets),
+                      openMenu,
+                      pick(L"Lock to safe colours"),
+                      [&] { EXPECT_TRUE(Editor->SafeLockBtn->Down()); },
+                      ExpectWheels({359, 240, 120, 255, 0, 0}),
+                      ExpectShown(kRed),
+                      openMenu,
+                      pick(L"Circular hue picker"),
+                      expectMode(pemCircle),
+                      expectChecked({L"Circular hue picker", L"Lock to safe colours"}),
+                      openMenu,
+                      [&] { Save(Open<TQuickPopupMenuWindow>(), L"palette_editor_options"); },
+                      Key(VK_ESCAPE),
+                      Key(VK_ESCAPE)}));
+    EXPECT_TRUE(PaletteSafeLock);
+    EXPECT_EQ(PaletteEditorMode, pemCircle);
 }
 
 TEST_F(PaletteEditor, AWheelTakesATypedValueWithinItsRange) {

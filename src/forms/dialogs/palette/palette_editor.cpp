@@ -6,6 +6,7 @@
 #include "controls/panel/vector_panel.h"
 #include "controls/wheel/digit_wheel.h"
 #include "forms/dialogs/color_stock.h"
+#include "forms/menu/popup_menu.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ void TPaletteEditorForm::CommitPickedColor(TPixelColor color) {
 
 void TPaletteEditorForm::SetSafeLock(bool lock) {
     FSafeLock = PaletteSafeLock = lock;
+    FSafeLockItem->SetChecked(lock);
     BuildHueMap();
     SelectEntry(FCurIndex);
 }
@@ -138,6 +140,9 @@ void TPaletteEditorForm::SetSafeLock(bool lock) {
 void TPaletteEditorForm::SetEditorMode(TPaletteEditorMode mode) {
     FEditorMode = PaletteEditorMode = mode;
     for (TQuickBtn* button : {CircleBtn, BoxBtn, PresetBtn}) button->SetDown(button->Tag() == mode);
+    for (TMenuItem* item : OptionsPopup->Items()->Items()) {
+        if (item->RadioItem()) item->SetChecked(item->Tag() == mode);
+    }
     for (TControl* control : std::initializer_list<TControl*>{HuePanel, LuminancePanel, SnapBtn, SafeLockBtn}) {
         control->SetVisible(mode != pemPresets);
     }

@@ -9,8 +9,11 @@
 #include "graphics/image_strip.h"
 #include "platform/core/string_list.h"
 
+class TFavSaveDialog;
+class TMenuItem;
 class TQuickBtn;
 class TQuickLabel;
+class TQuickPopupMenu;
 class TQuickPaintBox;
 class TVectorDigiWheel;
 class TVectorPanel;
@@ -58,11 +61,19 @@ public:
     TQuickPaintBox *HuePanel = nullptr, *LuminancePanel = nullptr, *PresetsPanel = nullptr;
     TQuickPaintBox *HistoryPanel = nullptr, *ColorPanel = nullptr;
     TQuickBtn *RandomiseBtn = nullptr, *TypeInBtn = nullptr, *DefaultBtn = nullptr;
+    /// Hidden, and without a deed.
+    TQuickBtn* DropperBtn = nullptr;
     TQuickLabel* HueLabel = nullptr;
     TVectorDigiWheel *HueSelector = nullptr, *SaturationSelector = nullptr, *LuminanceSelector = nullptr;
     TVectorDigiWheel *RedSelector = nullptr, *GreenSelector = nullptr, *BlueSelector = nullptr;
 
     TSysBtn *ResetBtn = nullptr, *ResetAllBtn = nullptr, *OkBtn = nullptr;
+    /// Hidden, and without a deed; the accept button takes its place.
+    TSysBtn* ApplyBtn = nullptr;
+    /// The editor modes and the safe lock once more. It belongs to no control, so nothing opens it by itself.
+    TQuickPopupMenu* OptionsPopup = nullptr;
+    /// Kept ready for palettes that are saved; the editor itself never opens it.
+    TFavSaveDialog* SaveDialog = nullptr;
 
     void KeyDown(WORD& key, TShiftState shift) override;
 
@@ -96,6 +107,7 @@ private:
     void DescribeTools();
     void DescribeWheels();
     void DescribeBottomRow();
+    void DescribeOptionsPopup();
     TVectorPanel* AddBox(const std::wstring& name, const TPlace& place);
     TQuickPaintBox* AddPanel(const std::wstring& name, TWinControl& box, const TPlace& place, const std::wstring& hint,
                              TNotifyEvent onPaint);
@@ -129,6 +141,7 @@ private:
     // Buttons and wheels
 
     void CircleBtnClick(TObject* sender);
+    void ModeCircleClick(TObject* sender);
     void SnapBtnClick(TObject* sender);
     void ModeSafeColoursClick(TObject* sender);
     void RandomiseBtnClick(TObject* sender);
@@ -199,5 +212,6 @@ private:
     };
     std::array<TModeGlyph, 3> FModeGlyphs;
     TDIBmp FHueMap;
+    TMenuItem* FSafeLockItem = nullptr;
     TQuickFont FCaptionFont, FDigitFont, FMarkFont;
 };

@@ -37,6 +37,8 @@ std::optional<int> DigitOfKey(WORD key) {
 
 void TPaletteEditorForm::CircleBtnClick(TObject* sender) { SetEditorMode(TPaletteEditorMode(TagOf(sender))); }
 
+void TPaletteEditorForm::ModeCircleClick(TObject* sender) { CircleBtnClick(sender); }
+
 void TPaletteEditorForm::SnapBtnClick(TObject*) {
     PaletteSnap = SnapBtn->Down();
     BuildHueMap();
@@ -44,10 +46,13 @@ void TPaletteEditorForm::SnapBtnClick(TObject*) {
     UpdateControls();
 }
 
-void TPaletteEditorForm::ModeSafeColoursClick(TObject*) {
+void TPaletteEditorForm::ModeSafeColoursClick(TObject* sender) {
+    // The menu's item stands for the button.
+    if (sender == FSafeLockItem) SafeLockBtn->SetDown(!SafeLockBtn->Down());
     FSafeLock = SafeLockBtn->Down();
     if (FSafeLock) {
-        FCurrent.ClampToSafe();
+        // The presets are not held to the safe ranges: the lock only comes into force with a picker.
+        if (FEditorMode != pemPresets) FCurrent.ClampToSafe();
     } else {
         FCurrent.Luminance = 0.5f;
     }

@@ -8,6 +8,9 @@
 #include "controls/panel/vector_panel.h"
 #include "controls/wheel/digit_wheel.h"
 #include "forms/dialogs/palette/palette_editor.h"
+#include "forms/file_dialogs/fav_dialog.h"
+#include "forms/menu/menu_builders.h"
+#include "forms/menu/popup_menu.h"
 
 namespace {
 
@@ -62,6 +65,8 @@ void TPaletteEditorForm::DoCreate() {
     TranslateComponent(this);
     SnapBtn->SetDown(PaletteSnap);
     SafeLockBtn->SetDown(PaletteSafeLock);
+    DropperBtn->SetCaption({kGlyphScreenDropper});
+    DropperBtn->Hide();
     TMVBaseVectorForm::DoCreate();
 }
 
@@ -82,6 +87,9 @@ void TPaletteEditorForm::Describe() {
     DescribeTools();
     DescribeWheels();
     DescribeBottomRow();
+    DescribeOptionsPopup();
+    SaveDialog = Create<TFavSaveDialog>(this);
+    SaveDialog->SetName(L"SaveDialog");
 }
 
 void TPaletteEditorForm::DescribePaletteBox() {
@@ -169,6 +177,8 @@ void TPaletteEditorForm::DescribeTools() {
                         Bind<&Self::TypeInBtnClick>(this));
     DefaultBtn = AddTool(L"DefaultBtn", box, {284, 309, 30, 29}, L"D", L"|Apply default color",
                          Bind<&Self::DefaultBtnClick>(this));
+    DropperBtn =
+        AddTool(L"DropperBtn", box, {228, 309, 30, 29}, {kGlyphDropper}, L"|Select color from current display", {});
     for (const auto& [button, height] : {std::pair{TypeInBtn, 16.0f}, {DefaultBtn, 13.0f}}) {
         button->QuickFont().AssignStyle(TQuickFont());
         button->QuickFont().SetHeight(height);
@@ -205,9 +215,28 @@ void TPaletteEditorForm::DescribeBottomRow() {
     ResetAllBtn = add(L"ResetAllBtn", {52, 497, 31, 29}, L"all", L"|Reset all colors");
     ResetAllBtn->SetCorners({BC_Square, BC_Arrow_Out_H, BC_Arrow_Out_H, BC_Square});
     ResetAllBtn->OnClick = Bind<&Self::ResetAllBtnClick>(this);
-    OkBtn = add(L"OkBtn", {582, 497, 60, 29}, L"Accept", L"|Apply changes and close");
+    OkBtn = add(L"OkBtn", {522, 497, 60, 29}, L"Accept", L"|Apply changes and close");
     OkBtn->SetSysCommand(scModalOk);
     OkBtn->SetAccelKey(VK_RETURN);
+    ApplyBtn = add(L"ApplyBtn", {582, 497, 60, 29}, L"Apply", L"|Apply changes to current theme");
+    ApplyBtn->SetCorners({BC_Square, BC_Rounded_Light, BC_Rounded_Light, BC_Square});
+    ApplyBtn->Hide();
+}
+
+void TPaletteEditorForm::DescribeOptionsPopup() {
+    OptionsPopup = Create<TQuickPopupMenu>(this);
+    OptionsPopup->SetName(L"OptionsPopup");
+    TMenuItem& items = *OptionsPopup->Items();
+    InsertQuickMenuItem(items, -1, L"-Editor mode");
+    const std::pair<const wchar_t*, TPaletteEditorMode> modes[] = {
+        {L"Preset colors", pemPresets}, {L"Circular hue picker", pemCircle}, {L"Box hue picker", pemBox}};
+    for (const auto& [caption, mode] : modes) {
+        TMenuItem& item = *InsertQuickMenuItem(items, -1, caption, Bind<&Self::ModeCircleClick>(this));
+        item.SetTag(mode);
+        item.SetRadioItem(true);
+    }
+    InsertQuickMenuItem(items, -1, L"-Helpers");
+    FSafeLockItem = InsertQuickMenuItem(items, -1, L"Lock to safe colours", Bind<&Self::ModeSafeColoursClick>(this));
 }
 
 TVectorPanel* TPaletteEditorForm::AddBox(const std::wstring& name, const TPlace& place) {
@@ -271,6 +300,8 @@ TVectorDigiWheel* TPaletteEditorForm::AddWheel(TWheelTag tag, int max) {
 void TPaletteEditorForm::ArrangeForMode() {
     if (IsColorSelector()) ArrangeColorSelector();
     if (IsGradient()) ArrangeGradient();
+    ApplyBtn->SetAccelKey(TSysBtn::kNoAccelKey);
+    OkBtn->SetLeft(ApplyBtn->Left());
     const auto scaled = [&](int pixels) { return Metrics().ScaleInt(float(pixels)); };
     NewCaption->SetBounds(scaled(5), scaled(3), Width() - scaled(8), NewCaption->Height());
 }
@@ -280,7 +311,7 @@ void TPaletteEditorForm::ArrangeColorSelector() {
     const int saved = ColorPropertiesBox->Left() - PaletteBox->Left();
     PaletteBox->Hide();
     ColorPropertiesBox->SetLeft(PaletteBox->Left());
-    OkBtn->SetLeft(OkBtn->Left() - saved);
+    for (TSysBtn* button : {OkBtn, ApplyBtn}) button->SetLeft(button->Left() - saved);
     SetDefaultMinMax();
     SetWidth(Width() - saved);
     FixMinMaxToContent();

@@ -56,10 +56,12 @@ void DrawRamp(TDIB& dib, const TRect& area, const TStoredColor& from, const TSto
 
 void TPaletteEditorForm::PrepareFonts() {
     const auto height = float(Metrics().ScaleInt(IsColorSelector() || IsGradient() ? 13 : 15));
+    FCaptionFont.SetName(L"Arial");
     FCaptionFont.SetHeight(height);
     FCaptionFont.SetAspect(0.75f);
     FCaptionFont.SetWeight(height >= 18 ? 0.2f : 1.0f / 3);
     FCaptionFont.MaxXSpacing = FCaptionFont.Weight() + 0.75;
+    FDigitFont.SetName(L"Arial");
     FDigitFont.SetHeight(0.75f * height);
     FMarkFont.SetName(L"P_QNGlyphs");
     FMarkFont.SetHeight(height);
