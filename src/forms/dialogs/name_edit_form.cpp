@@ -11,6 +11,8 @@
 #include "forms/dialogs/color_stock.h"
 #include "forms/dialogs/palette/palette_editor.h"
 #include "forms/memo/memo.h"
+#include "forms/menu/menu_builders.h"
+#include "forms/menu/popup_menu.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
 
@@ -77,6 +79,8 @@ void TNameEditForm::Load(const TNameEditValues& values) {
         StoreColor(values.Color2, *Color2Btn);
         Color1Btn->SetHint(gettext(L"|^d^^F2 / F3^Select color (Shift + right click to copy color 2)"));
     }
+    // Either button draws from it.
+    if (Color1Btn->Visible() || Color2Btn->Visible()) BuildColorMenu();
 
     MenuBtn->SetVisible(options.Has(nePresets));
     if (MenuBtn->Visible()) BuildPresetsMenu();
@@ -183,17 +187,26 @@ void TNameEditForm::SetButtonColor(TColor color, TQuickBtn& button) {
     NameEdit->Invalidate();
 }
 
-/// One of the presets or, with the same chance, one of the two oldest recent colours; the default stands in for the
-/// last.
-TColor TNameEditForm::RandomColor() const {
-    constexpr int kRecentChoices = 2;
-    const int choice = LookRandom().Below(kRecentChoices + kPresetCount);
-    if (choice >= kRecentChoices) return NamePresetColor(choice - kRecentChoices);
+void TNameEditForm::BuildColorMenu() {
+    TMenuItem& items = *ColMenu->Items();
+    for (const wchar_t* caption : {L"More colors...", L"Random color"}) InsertQuickMenuItem(items, -1, caption);
+    for (int slot = 0; slot < kRecentCount; ++slot) {
+        TColor color = RecentColors()[slot].Color;
+        if (slot == kRecentCount - 1 && FRequest.DefaultColor != 0) color = FRequest.DefaultColor;
+        InsertQuickMenuItem(items, -1, {})->SetTag(WithAlpha(color != 0 ? color : ColorOf(*Color1Btn), 0));
+    }
+    for (int index = 0; index < kPresetCount; ++index) {
+        InsertQuickMenuItem(items, -1, {})->SetTag(WithAlpha(NamePresetColor(index), 0));
+    }
+}
 
-    const int slot = kRecentCount - kRecentChoices + choice;
-    const bool takesDefault = slot == kRecentCount - 1 && FRequest.DefaultColor != 0;
-    const TColor color = takesDefault ? FRequest.DefaultColor : RecentColors()[slot].Color;
-    return WithAlpha(color != 0 ? color : ColorOf(*Color1Btn), 0);
+/// Any colour of the menu from the eleventh on: the two oldest recent ones, the default standing in for the last, or a
+/// preset.
+TColor TNameEditForm::RandomColor() const {
+    constexpr int kFirstDrawn = 10;
+    const auto& items = ColMenu->Items()->Items();
+    const int index = kFirstDrawn + LookRandom().Below(int(items.size()) - kFirstDrawn);
+    return TColor(items[index]->Tag());
 }
 
 TQuickBtn* TNameEditForm::ColorButtonFor(TShiftState shift) const {

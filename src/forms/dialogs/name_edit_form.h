@@ -35,6 +35,10 @@ public:
     TQuickBtn* DefaultEventTypeBtn = nullptr;
     TQuickPopupMenu* IconMenu = nullptr;
     TQuickPopupMenu* PresetsMenu = nullptr;
+    /// The colours that the right button draws from. It belongs to no control, so it never opens.
+    TQuickPopupMenu* ColMenu = nullptr;
+    /// Hidden, and without a deed.
+    TQuickLabel* DropPosIndicator = nullptr;
 
     void KeyDown(WORD& key, TShiftState shift) override;
     void Activate() override;
@@ -50,6 +54,7 @@ private:
     void DescribeTitleStrip();
     void DescribeIconButton();
     void DescribeUnits();
+    void DescribeColorMenu();
     TQuickBtn* AddColorButton(const std::wstring& name, const std::wstring& hint);
     TSize ContentSize() const;
     void Arrange();
@@ -76,6 +81,7 @@ private:
     void StoreColor(TColor color, TQuickBtn& button);
     /// Also tints the selection.
     void SetButtonColor(TColor color, TQuickBtn& button);
+    void BuildColorMenu();
     TColor RandomColor() const;
     void ColorBtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     TQuickBtn* ColorButtonFor(TShiftState shift) const;

@@ -50,6 +50,14 @@ void TNameEditForm::Describe() {
     DescribeUnits();
     Color1Btn = AddColorButton(L"Color1Btn", L"|^^F2 / F3^Select color");
     Color2Btn = AddColorButton(L"Color2Btn", L"|^d^^F2 / F3^Select color 2 (Shift + right click to copy color 1)");
+    DescribeColorMenu();
+}
+
+void TNameEditForm::DescribeColorMenu() {
+    ColMenu = Create<TQuickPopupMenu>(this);
+    ColMenu->SetName(L"ColMenu");
+    ColMenu->SetOptions(poHideGutter | poHideSubArrows | poMultiAlphaBlend | poScrollOnMouseWheel);
+    ColMenu->SetAutoPopup(false);
 }
 
 void TNameEditForm::DescribeTitleStrip() {
@@ -143,6 +151,8 @@ void TNameEditForm::DescribeUnits() {
     };
     CustomEventTypeBtn = add(L"CustomEventTypeBtn", 2, L"dB", L"|Type in value as:");
     DefaultEventTypeBtn = add(L"DefaultEventTypeBtn", 22, L"A", L"|Type in normalized value (0-1) or %");
+    DropPosIndicator = Add<TQuickLabel>(L"DropPosIndicator", *TypeInOptionsPanel, {});
+    DropPosIndicator->Hide();
 }
 
 TQuickBtn* TNameEditForm::AddColorButton(const std::wstring& name, const std::wstring& hint) {

@@ -1,6 +1,9 @@
 #include "dialog_test.h"
 #include "forms/memo/memo.h"
 #include "forms/menu/menu_window.h"
+#include "forms/menu/popup_menu.h"
+
+#include <set>
 
 namespace {
 
@@ -140,8 +143,12 @@ TEST_F(NameEditor, AColourButtonOpensThePaletteEditorBesideThePopup) {
 TEST_F(NameEditor, KeysAndTheRightButtonPickRandomRecentAndCopiedColours) {
     Request.Options = neSecondColor;
     Values.Color2 = kRust;
-    Run({Click(&TNameEditForm::Color2Btn, mbRight), Key(VK_RETURN)});
+    std::set<TColor> drawable{0};
+    for (int index = 0; index < kPresetCount; ++index) drawable.insert(NamePresetColor(index));
+    Run({[] { EXPECT_EQ(Popup().ColMenu->Items()->Count(), 2 + kRecentCount + kPresetCount); },
+         Click(&TNameEditForm::Color2Btn, mbRight), Key(VK_RETURN)});
     EXPECT_NE(Values.Color2, kRust);
+    EXPECT_TRUE(drawable.contains(Values.Color2)) << std::hex << Values.Color2;
     EXPECT_EQ(Values.Color1, kNoNameColor);
 
     PushRecent(RecentColors(), {.Color = kRust});
