@@ -135,10 +135,13 @@ TEST_F(ChorusEditor, TheSpeedsMenuOffersNoteLengthsOnlyWhileSynced) {
     UseMenu(kSpeedSlider, {'R'});
     EXPECT_EQ(TakeChanges(), (TChanges{{cpSpeed, 226057}, {cpSpeed, 210924}}));
 
+    // The host's entry follows "Reset" directly; should "Set" come between, the escapes close it again.
+    UseMenu(kGainKnob, {VK_DOWN, VK_DOWN, VK_RETURN, VK_ESCAPE, VK_ESCAPE});
     Plug.SetParam(cpSync, 0);
     UseMenu(kSpeedSlider, {VK_DOWN, VK_DOWN, VK_RETURN});
     EXPECT_EQ(Plug.Host.RequestsOf(THostRequest::ParamMenuChosen),
-              (std::vector<TRecordingHost::TRequest>{{THostRequest::ParamMenuChosen, cpSpeed, 0}}));
+              (std::vector<TRecordingHost::TRequest>{{THostRequest::ParamMenuChosen, cpGain, 0},
+                                                     {THostRequest::ParamMenuChosen, cpSpeed, 0}}));
     UseMenu(kSpeedSlider, {'R'});
     EXPECT_EQ(TakeChanges(), (TChanges{{cpSpeed, 49152}}));
 }
