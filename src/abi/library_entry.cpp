@@ -1,7 +1,7 @@
 // Where Windows enters each of our DLLs. The statically linked C++ run-time takes for granted that it lives as long as
 // the process: it never frees its thread-local-storage slot, of which a process has only 1088, nor the handles behind
-// guarded statics, nor those of a thread that lives on. A host loads and unloads plug-ins all day, so we note what the
-// run-time takes, and give back at the end what it still holds.
+// guarded statics, nor those of a thread that lives on, nor the memory that it sets aside for exceptions. A host loads
+// and unloads plug-ins all day, so we note what the run-time takes, and give back at the end what it still holds.
 //
 // cmake/targets.cmake names the entry point, and has the linker route the run-time's calls through here. Our own code
 // creates its handles through the wide functions, and so is not noted.
@@ -27,6 +27,11 @@ BOOL WINAPI DllMainCRTStartup(HINSTANCE module, DWORD reason, void* processIsEnd
 /// What the run-time does when a thread begins or ends.
 extern PIMAGE_TLS_CALLBACK __xl_f;
 }
+
+namespace __gnu_cxx {
+/// Frees the memory that the run-time keeps for throwing exceptions when there is no other, some 70 KB.
+void __freeres() noexcept;
+}  // namespace __gnu_cxx
 
 namespace {
 
@@ -68,6 +73,7 @@ void ReleaseRuntimeState() {
     __xl_f(nullptr, DLL_THREAD_DETACH, nullptr);
     handles.Drain(REAL(CloseHandle));
     slots.Drain([](DWORD slot) { REAL(TlsFree)(slot - 1); });
+    __gnu_cxx::__freeres();
 }
 
 }  // namespace
