@@ -22,7 +22,8 @@ constexpr double kMostForRepaint = kDefaultAnimInterval / 4.0, kMostForFrame = k
 constexpr double kMostForDoublePPI = 4.5;
 
 struct TEditorTimes {
-    TBestTime Repaint, SpectrumFrame, ClosedFrame;
+    /// A still frame pays for what runs at every frame, such as following the mouse for hints.
+    TBestTime Repaint, StillFrame, SpectrumFrame, ClosedFrame;
     /// By parameter, for those whose control is in sight.
     std::map<int, TBestTime> Steps;
     int PaintsWhileClosed = 0;
@@ -60,6 +61,7 @@ public:
         FPlug.ShowEditor(FFrame.Handle);
         DispatchWaiting();
         TimeRepaints();
+        TimeStillFrames();
         if (subject.HasSpectrum) TimeSpectrum();
         TimeSteps();
         FPlug.ShowEditor(nullptr);
@@ -72,6 +74,13 @@ private:
         constexpr UINT kAllAtOnce = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW;
         FTimes.Repaint.Add(
             BestSeconds([&] { RedrawWindow(FPlug.Plug().EditorHandle, nullptr, nullptr, kAllAtOnce); }, 1, kRepaints));
+    }
+
+    void TimeStillFrames() {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            AwaitFrame();
+            FTimes.StillFrame.Add(SecondsFor(DispatchWaiting));
+        }
     }
 
     void TimeSpectrum() {
@@ -158,6 +167,7 @@ void Measure(const TSubject& subject, const std::vector<float>& voice) {
     }
     ReportBothScales(fmt::format("{}: full repaint", subject.Name), normal.Repaint.Seconds, doubled.Repaint.Seconds,
                      kMostForRepaint);
+    ReportFigure("  still frame, before any sound", 1000 * normal.StillFrame.Seconds, "ms");
     ReportBothScales("  step of the dearest knob or slider", normal.DearestStep(), doubled.DearestStep(),
                      kMostForFrame);
     if (subject.HasSpectrum) {
