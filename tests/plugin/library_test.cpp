@@ -103,6 +103,24 @@ TEST(PlugLibrary, NothingOutlivesTheLastInstanceHoweverItEnds) {
     }
 }
 
+// Unloading runs under the loader lock, where waiting for the ring's thread would hang the host.
+TEST(PlugLibrary, ATurningWaitRingEndsWithTheLastInstance) {
+    const auto ring = [] { return FindWindowW(L"TLightweightLayeredControl", nullptr); };
+    auto library = std::make_unique<TPlugLibrary>(kSample);
+    TRecordingHost host;
+    host.HostText = "Busy";
+    TPlumoPlug* plug = library->CreatePlugInstance(host, host.Tag());
+    ASSERT_NE(plug, nullptr);
+    EXPECT_TRUE(PumpUntil(ring));
+    plug->DestroyInstance();
+    if (ring()) {
+        library.release();  // it would never unload
+        FAIL() << "the ring outlived the last instance";
+    }
+    library.reset();
+    EXPECT_EQ(GetModuleHandleW(kSample.c_str()), nullptr);
+}
+
 TEST(PlugLibrary, UnloadsWithoutLeavingHandlesBehind) {
     const auto round = [] {
         TPlugDriver(kSample).OpenEditor();
