@@ -41,13 +41,111 @@ void ExpectRect(const TRectF& actual, const TRectF& expected) {
     EXPECT_NEAR(actual.Bottom, expected.Bottom, 1e-3);
 }
 
-TEST(Corners, LeaveRoomForTheContent) {
-    const std::pair<TBtnCornerStyle, TRectF> cases[] = {
-        {BC_Rounded_Full, {5, 5, 95, 35}}, {BC_Arrow_In_H, {7, 0, 93, 40}},        {BC_Skew_H, {12, 0, 88, 40}},
-        {BC_Bean, {0, 0, 100, 40}},        {TBtnCornerStyle{38}, {0, 0, 100, 40}},
+TEST(Corners, TakeTheirRadiiKindAndCurveFromTheirStyle) {
+    // On a 100 × 40 frame the half sides are 50 and 20.
+    const struct {
+        TBtnCornerStyle Style;
+        float RadiusX, RadiusY;
+        TBtnCornerKind Kind;
+        float Curve;
+    } cases[] = {
+        {BC_Square, 0, 0, ckStraight, 1},
+        {BC_Rounded_Light, 1.0f / 3, 1.0f / 3, ckArc, 1},
+        {BC_Rounded_Medium, 3.5f, 3.5f, ckArc, 1},
+        {BC_Rounded_Full, 20, 20, ckArc, 1},
+        {BC_Rounded_Full_MoreRoom, 20, 20, ckArc, 1},
+        {BC_Rounded_Full_H, 20, 20, ckArc, 1},
+        {BC_Rounded_Full_V, 50, 50, ckArc, 1},
+        {BC_Rounded_Rel_Light, 1.25f, 1.25f, ckArc, 1},
+        {BC_Balloon_Light, 20.0f / 3, 20.0f / 3, ckArc, 0},
+        {BC_Balloon_Medium, 40.0f / 3, 40.0f / 3, ckArc, 0},
+        {BC_Balloon_Full, 50, 20, ckArc, 0.5f},
+        {BC_CRT, 50, 20, ckArc, 0},
+        {BC_Pad_Soft, 19, 19, ckPadSoft, 0.92f},
+        {BC_Pad_Light, 19, 19, ckPadHard, 0.92f},
+        {BC_Pad_Medium, 19, 19, ckPadHard, 0.84f},
+        {BC_Pad_Full, 19, 19, ckPadHard, 0.76f},
+        {BC_Pad_Cut, 8, 8, ckPadSoft, 1.0f / 3},
+        {BC_Bulge_H, 4, 20, ckArc, 2.0f / 3},
+        {BC_Bulge_V, 20, 4, ckArc, 2.0f / 3},
+        {BC_Drop_H, 40.0f / 3, 20, ckArc, 1},
+        {BC_Drop_V, 50, 20, ckArc, 1},
+        {BC_Bean, 50, 20, ckArc, 0.15f},
+        {BC_Bean_H, 40.0f / 3, 20, ckArc, 0.15f},
+        {BC_Bean_V, 50, 20, ckArc, 0.15f},
+        {BC_Bean_Alt_H, 11, 11, ckArc, 0.15f},
+        {BC_Cushion_Light_H, 8, 20, ckArc, 0},
+        {BC_Cushion_Medium_H, 10, 20, ckArc, 0.1f},
+        {BC_Drop_In_H, -40.0f / 3, 20, ckArc, 1},
+        {BC_Arrow_In_H, -6.85f, 20, ckArrowInH, 0.45f},
+        {BC_Arrow_In_V, 50, -18.85f, ckArrowInV, 0.45f},
+        {BC_Arrow_Out_H, 16, 20, ckArrowOutH, 0.225f},
+        {BC_Arrow_Out_V, 50, 41, ckArrowOutV, 0.225f},
+        {BC_Skew_H, 26.363961f, 40, ckSkewH, 0.3f},
+        {BC_Skew_V, 100, 65.909903f, ckSkewV, 0.3f},
+        {BC_AltSkew_H, 28.485282f, 40, ckAltSkewH, 0.3f},
+        {BC_AltSkew_V, 100, 71.213204f, ckAltSkewV, 0.3f},
+        {BC_SharpSkew_H, 20, 40, ckStraight, 1},
+        {BC_SharpSkew_V, 100, 50, ckStraight, 1},
+        {TBtnCornerStyle{38}, 0, 0, ckStraight, 1},
+        {TBtnCornerStyle{200}, 0, 0, ckStraight, 1},
     };
-    for (const auto& [style, content] : cases) {
+    for (const auto& [style, radiusX, radiusY, kind, curve] : cases) {
+        const TBtnCornerShapes shapes = ComputeCornerShapes(Frame(FS_Sober, style));
+        for (int corner = 0; corner < kCornerCount; ++corner) {
+            EXPECT_NEAR(shapes.RadiusX[corner], radiusX, 1e-4) << int(style) << ", corner " << corner;
+            EXPECT_NEAR(shapes.RadiusY[corner], radiusY, 1e-4) << int(style) << ", corner " << corner;
+            EXPECT_EQ(shapes.Kind[corner], kind) << int(style);
+            EXPECT_NEAR(shapes.Curve[corner], curve, 1e-6) << int(style);
+        }
+    }
+}
+
+TEST(Corners, ThatCountInPixelsGrowWithTheScale) {
+    TDispMetrics metrics;
+    metrics.SetPPI(3 * kDesignPPI, 3 * kDesignPPI);
+    const std::pair<TBtnCornerStyle, TPointF> cases[] = {
+        {BC_Rounded_Light, {1, 1}}, {BC_Rounded_Medium, {10.5f, 10.5f}},
+        {BC_Pad_Medium, {17, 17}},  {BC_Bulge_H, {12, 20}},
+        {BC_Bulge_V, {20, 12}},     {BC_Bean_Alt_H, {20, 20}},
+    };
+    for (const auto& [style, radii] : cases) {
         TBtnFrameInfo info = Frame(FS_Sober, style);
+        info.Metrics = &metrics;
+        const TBtnCornerShapes shapes = ComputeCornerShapes(info);
+        EXPECT_NEAR(shapes.RadiusX[ciBottomLeft], radii.X, 1e-4) << int(style);
+        EXPECT_NEAR(shapes.RadiusY[ciBottomLeft], radii.Y, 1e-4) << int(style);
+    }
+}
+
+TEST(Corners, LeaveRoomForTheContent) {
+    const auto all = [](TBtnCornerStyle style) { return TBtnCorners{style, style, style, style}; };
+    const std::pair<TBtnCorners, TRectF> cases[] = {
+        {all(BC_Rounded_Full), {5, 5, 95, 35}},
+        {all(BC_Rounded_Full_MoreRoom), {2, 2, 98, 38}},
+        {all(BC_Rounded_Full_H), {5, 0, 95, 40}},
+        {all(BC_Arrow_Out_H), {5, 0, 95, 40}},
+        {all(BC_Rounded_Full_V), {0, 50.0f / 3, 100, 70.0f / 3}},
+        {all(BC_Arrow_Out_V), {0, 50.0f / 3, 100, 70.0f / 3}},
+        {all(BC_Drop_H), {10.0f / 3, 0, 290.0f / 3, 40}},
+        {all(BC_Drop_V), {0, 10.0f / 3, 100, 110.0f / 3}},
+        {all(BC_Drop_In_H), {40.0f / 3, 0, 260.0f / 3, 40}},
+        {all(BC_Arrow_In_H), {7, 0, 93, 40}},
+        {all(BC_Arrow_In_V), {0, 19, 100, 21}},
+        {all(BC_Skew_H), {12, 0, 88, 40}},
+        {all(BC_AltSkew_H), {12, 0, 88, 40}},
+        {all(BC_SharpSkew_H), {12, 0, 88, 40}},
+        {all(BC_Skew_V), {0, 30, 100, 10}},
+        {all(BC_AltSkew_V), {0, 30, 100, 10}},
+        {all(BC_SharpSkew_V), {0, 30, 100, 10}},
+        {all(BC_Bean), {0, 0, 100, 40}},
+        {all(TBtnCornerStyle{38}), {0, 0, 100, 40}},
+        // Each side keeps clear of the deeper of its two corners.
+        {{BC_Rounded_Full, BC_Drop_H, BC_Arrow_In_V, BC_Skew_H}, {12, 5, 290.0f / 3, 21}},
+    };
+    for (const auto& [corners, content] : cases) {
+        TBtnFrameInfo info = Frame(FS_Sober);
+        info.Corners = corners;
         GetFrameContentRect(info);
         ExpectRect(info.Rect, content);
     }
@@ -64,6 +162,15 @@ TEST(Corners, InwardOnesNarrowTheFrameForTheSkewsAfterThem) {
     info.Corners = {BC_Square, BC_Rounded_Medium, BC_Bean, BC_Rounded_Full};
     const TFrameSpan right = GetFrameContentSpan(info, faRightEdge), bottom = GetFrameContentSpan(info, faBottomEdge);
     EXPECT_EQ((std::array{right.From, right.To, bottom.From, bottom.To}), (std::array{3.5f, 40.0f, 20.0f, 100.0f}));
+
+    // An outward arrow's curve takes 85 % of its radius from the edge; a bean's none.
+    info.Corners = {BC_Square, BC_Arrow_Out_H, BC_Arrow_Out_H, BC_Bean_H};
+    const TFrameSpan arrowRight = GetFrameContentSpan(info, faRightEdge);
+    const TFrameSpan arrowBottom = GetFrameContentSpan(info, faBottomEdge);
+    EXPECT_NEAR(arrowRight.From, 17, 1e-4);
+    EXPECT_NEAR(arrowRight.To, 23, 1e-4);
+    EXPECT_NEAR(arrowBottom.From, 0, 1e-4);
+    EXPECT_NEAR(arrowBottom.To, 86.4, 1e-4);
 }
 
 TEST(Corners, DecideWhatIsHit) {
