@@ -226,6 +226,21 @@ TEST(VectorFrames, TheBorderDecidesOutlineAndContent) {
     }
 }
 
+TEST(VectorFrames, WithoutABorderTheFaceAndItsRimCoverTheWholeFrame) {
+    for (const TBtnFrameStyle style : {FS_Sober, FS_SoberFlat, FS_SoberPlain, FS_Channel}) {
+        TTestBitmap dib(120, 60, kBack);
+        TBtnFrameInfo info = Frame(style, BC_Square, {});
+        info.Color = kRed;
+        info.Rect = {10, 10, 110, 50};
+        DrawBtnFrame(info, dib);
+        EXPECT_EQ(InkOf(dib, kBack), (TRect{10, 10, 110, 50})) << style;
+        for (const TPoint edge : {TPoint{60, 10}, TPoint{10, 30}, TPoint{109, 30}, TPoint{60, 49}}) {
+            const TPixelColor pixel = dib.GetPixel(edge.X, edge.Y);
+            EXPECT_GT(PixelRed(pixel), PixelBlue(pixel) + 40) << style << " at " << edge.X << "," << edge.Y;
+        }
+    }
+}
+
 TEST(VectorFrames, SomeStylesShowNothingAtRest) {
     const std::pair<TBtnFrameInfo, float> cases[] = {
         {Frame(FS_SoberOutline, BC_Rounded_Full, {}), 0},
