@@ -5,6 +5,7 @@
 
 #include "base/file_tools.h"
 #include "forms/file_dialogs/favorites.h"
+#include "platform/ui/application.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void TFavoritesPanel::AfterConstruction() {
     // As a popup it comes to belong to the dialog, and ends with that.
     const HWND tips =
         CreateWindowW(TOOLTIPS_CLASSW, nullptr, WS_POPUP, 0, 0, 0, 0, Handle(), nullptr, nullptr, nullptr);
-    AddTip(tips, SetFavButton, L"Set as favorite");
-    AddTip(tips, RemoveFavButton, L"Remove from favorites");
+    AddTip(tips, SetFavButton, GetShortHint(L"Set as favorite|"));
+    AddTip(tips, RemoveFavButton, GetShortHint(L"Remove from favorites|"));
 
     ShowFolders();
     Layout();
@@ -83,13 +84,13 @@ void TFavoritesPanel::AddItem(TControlId id, const wchar_t* className, const wch
     SendMessageW(item, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.get()), FALSE);
 }
 
-void TFavoritesPanel::AddTip(HWND tips, TControlId id, const wchar_t* text) {
+void TFavoritesPanel::AddTip(HWND tips, TControlId id, const std::wstring& text) {
     // The smaller size is the one that every version of the common controls accepts.
     TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
                      .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
                      .hwnd = Handle(),
                      .uId = reinterpret_cast<UINT_PTR>(Item(id)),
-                     .lpszText = const_cast<wchar_t*>(text)};
+                     .lpszText = const_cast<wchar_t*>(text.c_str())};
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 

@@ -25,7 +25,7 @@ protected:
 private:
     HWND Item(TControlId id) const { return GetDlgItem(WindowHandle(), id); }
     void AddItem(TControlId id, const wchar_t* className, const wchar_t* text, DWORD style);
-    void AddTip(HWND tips, TControlId id, const wchar_t* text);
+    void AddTip(HWND tips, TControlId id, const std::wstring& text);
     void Layout();
     void ShowFolders();
 

@@ -22,10 +22,9 @@ HWND TLightweightLayeredControl::OwnerWindow() const {
 void TLightweightLayeredControl::OpenLayerWindow(HWND owner) {
     if (FWindow) return;
     NeedWindowClass(kWindowClass, WindowProcedure);
-    FWindow = CreateWindowExW(kExtendedStyle, kWindowClass, nullptr, WS_POPUP, FBounds.Left, FBounds.Top,
-                              FBounds.Width(), FBounds.Height(), owner, nullptr, ThisModule(), nullptr);
+    CreateWindowExW(kExtendedStyle, kWindowClass, nullptr, WS_POPUP, FBounds.Left, FBounds.Top, FBounds.Width(),
+                    FBounds.Height(), owner, nullptr, ThisModule(), this);
     if (!FWindow) return DestroyLayerWindow();
-    SetWindowLongPtrW(FWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ShowLayer();
 }
 
@@ -36,6 +35,13 @@ void TLightweightLayeredControl::DestroyLayerWindow() {
 
 LRESULT CALLBACK TLightweightLayeredControl::WindowProcedure(HWND window, UINT msg, WPARAM wParam,
                                                              LPARAM lParam) noexcept {
+    // From its first message on, the window knows its component, and the component its window.
+    if (msg == WM_NCCREATE) {
+        auto* creator =
+            static_cast<TLightweightLayeredControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creator));
+        creator->FWindow = window;
+    }
     auto* self = reinterpret_cast<TLightweightLayeredControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     TMessage message{msg, wParam, lParam};
     if (self && self->HandleRelease(message)) return 0;
