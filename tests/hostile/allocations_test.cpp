@@ -2,7 +2,7 @@
 #include <atomic>
 #include <thread>
 
-#include "hostile/hostile_host.h"
+#include "support/plugin/shipped_plugs.h"
 #include "support/ui/pump.h"
 #include "vsthost/guards/api_hook.h"
 

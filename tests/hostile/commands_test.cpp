@@ -1,7 +1,7 @@
 // Commands in an order that no host follows, with indexes and values that no plug-in has.
 #include <climits>
 
-#include "hostile/hostile_host.h"
+#include "support/plugin/shipped_plugs.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "base/file_tools.h"
 #include "host/wave_file.h"
-#include "hostile/hostile_host.h"
 #include "platform/core/text.h"
 #include "platform/ui/handles.h"
+#include "support/plugin/shipped_plugs.h"
 #include "support/scratch_folder.h"
 
 namespace {

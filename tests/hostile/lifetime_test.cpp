@@ -1,5 +1,5 @@
 // Instances that end at the worst moment, and a hundred that come and go.
-#include "hostile/hostile_host.h"
+#include "support/plugin/shipped_plugs.h"
 #include "support/ui/leaks.h"
 #include "support/ui/pump.h"
 #include "support/ui/real_input.h"

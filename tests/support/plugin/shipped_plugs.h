@@ -1,5 +1,5 @@
-// A host that does what hosts are allowed to do, and some of what they are not, to both shipped plug-ins. It drives
-// them through their binary interface alone, as a workstation that knows nothing of their insides does.
+// Both shipped plug-ins, and what a host that drives them through their binary interface alone needs beyond
+// TPlugDriver: to render from one buffer into another, and to find a sample that is not finite.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Any rate a host may run at, any block it may hand over, and sound that no microphone makes.
 
-#include "hostile/hostile_host.h"
+#include "support/plugin/shipped_plugs.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // States that no instance saved: random bytes, good ones cut short, and good ones with bytes changed.
-#include "hostile/hostile_host.h"
+#include "support/plugin/shipped_plugs.h"
 
 namespace {
 
