@@ -241,6 +241,34 @@ TEST(VectorFrames, WithoutABorderTheFaceAndItsRimCoverTheWholeFrame) {
     }
 }
 
+TEST(VectorFrames, HandBackWhatTheirBorderLeavesForTheContent) {
+    const struct {
+        TBtnFrameStyle Style;
+        TQuickBorderStyleEx Border;
+        float Inset;
+    } cases[] = {
+        {FS_Sober, {}, 0},
+        {FS_Sober, bsxSingle, 1},
+        {FS_Sober, bsxSingle | bsxRoom, 1},
+        {FS_Sober, bsxDouble, 2},
+        {FS_Sober, bsxDoubleOutline | bsxOpaque, 2},
+        {FS_SoberPlainFadeIn, bsxDoubleAlt, 2},
+        // These draw their own border, whatever the traits say.
+        {FS_Pad, {}, 1},
+        {FS_Pad, bsxDouble, 1},
+        {FS_TitleBar, bsxDouble, 0},
+        // The caption keeps off the arrow's well.
+        {FS_DistinctArrow, bsxSingle, 2},
+    };
+    for (const auto& [style, border, inset] : cases) {
+        TTestBitmap dib(100, 40, kBack);
+        TBtnFrameInfo info = Frame(style, BC_Square, border);
+        DrawBtnFrame(info, dib);
+        SCOPED_TRACE(testing::Message() << style << ", border " << border.Bits());
+        ExpectRect(info.Rect, TRectF{0, 0, 100, 40}.Inflated(-inset));
+    }
+}
+
 TEST(VectorFrames, SomeStylesShowNothingAtRest) {
     const std::pair<TBtnFrameInfo, float> cases[] = {
         {Frame(FS_SoberOutline, BC_Rounded_Full, {}), 0},
