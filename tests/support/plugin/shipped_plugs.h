@@ -20,7 +20,7 @@ inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline constexpr float kDenormal = std::numeric_limits<float>::denorm_min();
 
-/// Renders one block outside the instance's own helpers: from `source` into `dest`, which may be the same, while the
+/// Renders one block without `TPlugInstance::Process`: from `source` into `dest`, which may be the same, while the
 /// host holds its render lock as it does around every block.
 inline void RenderBlock(TPlugDriver& plug, const float* source, float* dest, int frames) {
     const std::lock_guard lock(plug.Host.RenderLock);
