@@ -171,7 +171,9 @@ private:
     void LuminancePanelMouseMove(TObject* sender, TShiftState shift, int x, int y);
     void PresetsPanelMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void PresetsPanelMouseMove(TObject* sender, TShiftState shift, int x, int y);
-    void PickerMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void HuePanelMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void LuminancePanelMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void PresetsPanelMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void HistoryPanelMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void HistoryPanelMouseMove(TObject* sender, TShiftState shift, int x, int y);
     void PalettePanelMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);

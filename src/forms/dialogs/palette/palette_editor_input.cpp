@@ -198,7 +198,17 @@ void TPaletteEditorForm::PresetsPanelMouseMove(TObject*, TShiftState, int x, int
     Commit(preset.Color);
 }
 
-void TPaletteEditorForm::PickerMouseUp(TObject*, TMouseButton, TShiftState, int, int) { FDragKind = TDragTarget::None; }
+void TPaletteEditorForm::HuePanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    FDragKind = TDragTarget::None;
+}
+
+void TPaletteEditorForm::LuminancePanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    FDragKind = TDragTarget::None;
+}
+
+void TPaletteEditorForm::PresetsPanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    FDragKind = TDragTarget::None;
+}
 
 // The swatches
 

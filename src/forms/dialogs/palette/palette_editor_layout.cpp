@@ -162,8 +162,9 @@ void TPaletteEditorForm::DescribePickers() {
                           Bind<&Self::ColorPanelPaint>(this));
     ColorPanel->OnMouseDown = Bind<&Self::ColorPanelMouseDown>(this);
 
-    for (TControl* panel : {HuePanel, LuminancePanel, PresetsPanel})
-        panel->OnMouseUp = Bind<&Self::PickerMouseUp>(this);
+    HuePanel->OnMouseUp = Bind<&Self::HuePanelMouseUp>(this);
+    LuminancePanel->OnMouseUp = Bind<&Self::LuminancePanelMouseUp>(this);
+    PresetsPanel->OnMouseUp = Bind<&Self::PresetsPanelMouseUp>(this);
     for (TControl* panel : {HuePanel, PresetsPanel, HistoryPanel, ColorPanel}) {
         panel->OnDblClick = Bind<&Self::ColorPanelDblClick>(this);
     }
