@@ -52,10 +52,12 @@ void Measure(const TSubject& subject, const std::vector<float>& voice) {
     std::deque<TRunningPlug> plugs;
     while (plugs.size() < kManyInstances) plugs.emplace_back(library, subject);
 
+    // Made once, like the plug-ins, so that neither pays for touching fresh memory in every pass.
+    const std::array bareEngine{subject.MakeBareEngine()};
     TMixerTiming bare, one, many;
     for (int pass = 0; pass < kPasses; ++pass) {
         for (int shortPass = 0; shortPass < kShortPasses; ++shortPass) {
-            bare.RunPass(std::array{subject.MakeBareEngine()}, voice);
+            bare.RunPass(bareEngine, voice);
             RunPlugs(one, plugs, 1, voice);
         }
         RunPlugs(many, plugs, kManyInstances, voice);
