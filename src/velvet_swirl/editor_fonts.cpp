@@ -19,6 +19,9 @@ void SetModeFont(TQuickFont& font) {
 void SetWaveFont(TQuickFont& font) {
     font.SetName(L"P_QNGlyphs");
     font.SetHeight(14);
+    // Its outlines were drawn for the pixel grid.
+    font.SetFilter(QFF_Sharper);
+    font.SetHinting(QFH_Internal);
 }
 
 void SetTitleFont(TQuickFont& font) {
