@@ -3,6 +3,7 @@
 #include "support/ui/pump.h"
 #include "support/ui/real_input.h"
 #include "support/ui/screenshot.h"
+#include "velvet_swirl/lfo_speed.h"
 
 namespace {
 
@@ -118,6 +119,14 @@ TEST_F(ChorusEditor, SwitchesAndTheWheelReportTheirValues) {
     MoveMouse(Plug.OnScreen(kSpeedSlider));
     TurnWheel(1);
     EXPECT_EQ(Plug.Host.LastHint(), "^b^aSpeed: 3:0");
+
+    // With Shift the slider steps as any other does, not by sixteenths.
+    const int before = Plug.ParamValue(cpSpeed);
+    PressKey(VK_SHIFT);
+    TurnWheel(1);
+    ReleaseKey(VK_SHIFT);
+    EXPECT_NE(Plug.ParamValue(cpSpeed), before);
+    EXPECT_NE(Plug.ParamValue(cpSpeed), SpeedAfterWheelNotch(before, true));
 }
 
 TEST_F(ChorusEditor, TheMenuOfTheModeLeavesTheLinkAlone) {
