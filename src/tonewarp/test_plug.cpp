@@ -96,7 +96,7 @@ int TTestPlug::ValueKind(int index) const { return ParamValueKind(kParams[index]
 
 void TTestPlug::ShowParam(int index, int value) {
     TParamPlug::ShowParam(index, value);
-    FEditor.ShowValue(index);
+    FEditor.ShowValue(index, value);
 }
 
 void TTestPlug::ApplyParam(int index, int value, double normalised) {

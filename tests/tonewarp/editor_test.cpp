@@ -9,7 +9,7 @@ namespace {
 using TChange = TRecordingHost::TParamChange;
 
 // Places in the editor.
-constexpr TPoint kMusicTab{20, 210}, kPadMiddle{171, 140}, kTitle{80, 252}, kOptionsButton{305, 256};
+constexpr TPoint kVoiceTab{20, 70}, kMusicTab{20, 210}, kPadMiddle{171, 140}, kTitle{80, 252}, kOptionsButton{305, 256};
 constexpr TPoint kPitchSlider{332, 144}, kXAxisSlider{390, 144}, kDelaySlider{580, 100}, kMixSlider{704, 144};
 constexpr TPoint kPitchModeCombo{480, 164}, kDetectorCombo{480, 197}, kSyncSwitch{603, 171}, kNoShiftRow{589, 236};
 constexpr TRect kXAxisLabel{369, 18, 411, 37};
@@ -147,7 +147,15 @@ TEST_F(TonewarpEditor, TheSharedLabelShowsOnlyTheFacesOwnValue) {
     Plug.Prepare(48000);
     EXPECT_EQ(label(), formantZero);
     Plug.SetParam(Formant, 100);
-    EXPECT_NE(label(), formantZero);
+    const auto formantOne = label();
+    EXPECT_NE(formantOne, formantZero);
+
+    // The host changes it on the other face, and its hidden control stays where it was.
+    Plug.SetParam(Formant, 0);
+    ClickAt(At(kMusicTab));
+    Plug.Plug().HandleParam(Formant, 100, pfUpdateValue);
+    ClickAt(At(kVoiceTab));
+    EXPECT_EQ(label(), formantOne);
 }
 
 TEST_F(TonewarpEditor, ALoadedStateLooksLikeTheEditorThatSavedIt) {

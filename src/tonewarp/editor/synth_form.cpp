@@ -62,11 +62,11 @@ void TSynthEditorForm::ChangeParamValue(TObject* sender) {
     Plugin->EditParam(int(control.Tag()), control.Value());
 }
 
-void TSynthEditorForm::ShowValue(int index) {
+void TSynthEditorForm::ShowValue(int index, int value) {
     const bool isOnOtherFace = (index == piFormant || index == piDuration) && index != XAxisParam();
     // It shares its label with the one that is shown.
     if (isOnOtherFace) return;
-    SetValueLabel(index, Plugin->ParamValueText(index, ParamControl(index).Value()).Number);
+    SetValueLabel(index, Plugin->ParamValueText(index, value).Number);
     if (index == piPitch || index == XAxisParam()) FModVisual->Invalidate();
 }
 
@@ -80,7 +80,8 @@ void TSynthEditorForm::ApplyEffectType() {
     Plugin->SelectEngine(EffectType());
     ShowFace();
     ApplyAccent();
-    ShowValue(XAxisParam());
+    // The host may have changed it without moving its hidden control.
+    ShowValue(XAxisParam(), Plugin->ParamValue(XAxisParam()));
     BuildSpectrumPalette();
     Plugin->ReportLatency();
 }
@@ -124,7 +125,7 @@ void TSynthEditorForm::SetDelaySyncMode(bool sync) {
     wheel.CalcLayout();
     wheel.Invalidate();
 
-    ShowValue(piDelay);
+    ShowValue(piDelay, wheel.Value());
     Plugin->SendDelay();
 }
 

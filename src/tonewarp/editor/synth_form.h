@@ -33,8 +33,8 @@ public:
     TWPControlForm* SynthPanel = nullptr;
 
     TCustomSelector& ParamControl(int index) const { return *FParamControls.at(index); }
-    /// Brings a parameter's value label, and the pad, up to date with its control.
-    void ShowValue(int index);
+    /// Brings a parameter's value label, and the pad, up to date with a value that its control shows or is to show.
+    void ShowValue(int index, int value);
 
     TEffectType EffectType() const { return TEffectType(FPluginTypeSelect->Value()); }
     /// Takes the selected type to the sound, and shows its face.
