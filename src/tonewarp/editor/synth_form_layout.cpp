@@ -290,6 +290,7 @@ void TSynthEditorForm::AddVoiceSection() {
     TVectorWheel* correction = AddKnob(L"CorrectionWheel", piCorrection, {455, 48, 60, 60}, 1024);
     TQuickLabel* correctionValue = AddValueLabel(L"CorrectionWheelHint", *correction, kValueRow);
     correctionValue->SetTag(kNoParamTag);
+    correctionValue->SetCaption(L"1.00");  // until the plug-in shows the value
 
     TQuickCombo* mode = AddCombo(L"PitchModeCombo", 153, kPitchModeNames);
     AddLines(mode->Hints(), kPitchModeNames);
