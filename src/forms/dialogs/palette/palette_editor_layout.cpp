@@ -182,6 +182,7 @@ void TPaletteEditorForm::DescribeTools() {
         AddTool(L"DropperBtn", box, {228, 309, 30, 29}, {kGlyphDropper}, L"|Select color from current display", {});
     for (const auto& [button, height] : {std::pair{TypeInBtn, 16.0f}, {DefaultBtn, 13.0f}}) {
         button->QuickFont().AssignStyle(TQuickFont());
+        button->QuickFont().SetName(L"Ariel");
         button->QuickFont().SetHeight(height);
     }
 
