@@ -240,10 +240,12 @@ void TPresetGrid::Draw(TDIB& dib) const {
     dib.FrameRectAlpha({0, 0, Size.Width - 1, Size.Height - 1}, kPickerFrameColor, 256, Metrics.ScaleInt(1));
 }
 
+// In thousandths of a pixel, so that the cells are nearly as wide as they are drawn.
 std::optional<int> TPresetGrid::PresetAt(TPoint point) const {
-    if (!TRect{0, 0, Size.Width, Size.Height}.Contains(point)) return std::nullopt;
-    const int column = point.X * kPresetHues / Size.Width;
-    const int row = point.Y * kPresetsPerHue / Size.Height;
+    constexpr int kMilli = 1000;
+    const int column = point.X * kMilli / Round(double(kMilli) * Size.Width / kPresetHues);
+    const int row = point.Y * kMilli / Round(double(kMilli) * Size.Height / kPresetsPerHue);
+    if (point.X < 0 || point.Y < 0 || column >= kPresetHues || row >= kPresetsPerHue) return std::nullopt;
     return (kPresetHues - 1 - column) * kPresetsPerHue + row;
 }
 
