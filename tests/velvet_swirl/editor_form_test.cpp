@@ -48,7 +48,7 @@ TEST_F(ChorusForm, TheLampFadesInOverThirteenTicksAndTheFadeEndsWithTheForm) {
     EXPECT_TRUE(Clock.IsIdle());
 }
 
-TEST_F(ChorusForm, TheHostsModeDecidesWhichControlsLookActive) {
+TEST_F(ChorusForm, TheModeDecidesWhichControlsLookActiveWhoeverChoosesIt) {
     const auto inactive = [&] {
         std::vector<int> params;
         for (const TCustomSelector* control : Form.ParamControls) {
@@ -61,9 +61,18 @@ TEST_F(ChorusForm, TheHostsModeDecidesWhichControlsLookActive) {
         }
         return params;
     };
-    EXPECT_EQ(inactive(), (std::vector{2, 4, 5, 6, 7, 9, 10, 11, 16}));
+    const std::vector kCustomOnly{2, 4, 5, 6, 7, 9, 10, 11, 16};
+    EXPECT_EQ(inactive(), kCustomOnly);
     SetFromHost(cpMode, cmCustom);
     EXPECT_EQ(inactive(), std::vector<int>{});
+    SetFromHost(cpMode, cmChorus2);
+    EXPECT_EQ(inactive(), kCustomOnly);
+
+    Form.ModeSelect->SetValueEx(cmCustom, true);
+    EXPECT_EQ(inactive(), std::vector<int>{});
+    EXPECT_EQ(Plug->ParamValue(cpMode), cmCustom);
+    Form.ModeSelect->SetValueEx(cmChorus1, true);
+    EXPECT_EQ(inactive(), kCustomOnly);
 }
 
 TEST_F(ChorusForm, TheSpeedsPausesFollowTheSyncWhoeverSwitchesIt) {
