@@ -72,12 +72,14 @@ void TSynthResModule::AddDisplayOptions() {
     AddItem(root, L"Spectrumoptions1", L"-Spectrum options");
     FSpectrumEnabledMenuItem = AddCheckItem(root, L"SpectrumEnabledMenuItem", L"Enabled",
                                             Bind<&TSynthResModule::SpectrumEnabledMenuItemClick>(this));
+    FSpectrumEnabledMenuItem->SetChecked(true);
 
     FSpeed1 = AddItem(root, L"Speed1", L"Speed");
     for (const auto& [name, caption, speed] : kSpeedChoices) {
         TMenuItem* item = AddCheckItem(*FSpeed1, name, caption, Bind<&TSynthResModule::SpeedMenuClick>(this));
         item->SetRadioItem(true);
         item->SetTag(speed);
+        item->SetChecked(speed == kMediumDisplay);
     }
 
     FSpectrumMonochromeMenuItem = AddCheckItem(root, L"SpectrumMonochromeMenuItem", L"Monochrome",
