@@ -212,6 +212,7 @@ TEST_F(TonewarpEditor, SilenceThatHasScrolledAcrossBecomesAPulseUntilTheNextSoun
     EXPECT_TRUE(showsSpectrum());
     Plug.Render(TSignal(2 * kRate * 3 / 10));
     EXPECT_FALSE(showsSpectrum());
+    Shot().Save("tonewarp_asleep");
     const TColor first = Shot().At(150, 120);
     EXPECT_TRUE(PumpUntil([&] { return Shot().At(150, 120) != first; }));
 
