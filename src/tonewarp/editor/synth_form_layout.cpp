@@ -1,4 +1,5 @@
-// The editor's controls, section by section from the left. All is in pixels at 96 PPI.
+// Where the editor's controls stand, section by section from the left. All is in pixels at 96 PPI.
+#include "tonewarp/editor/control_looks.h"
 #include "tonewarp/editor/synth_form.h"
 #include "tonewarp/editor/synth_res.h"
 
@@ -23,33 +24,6 @@ constexpr int kComboLeft = 445;
 constexpr TSize kComboSize{80, 23};
 constexpr TColor kComboColor = 0x312D24;
 
-struct TTextLook {
-    float Height;
-    TColor Color;
-    /// The light face needs some in small sizes, and dark on bright.
-    float Weight;
-    float Spacing;
-};
-constexpr TTextLook kTitleText{22, 0xA39A8B, 0.3f, 0.6f};
-constexpr TTextLook kValueText{14, 0x292929, 0.6f, 0.4f};
-constexpr TTextLook kCaptionText{11, 0xB4ADA0, 0.3f, 0.5f};
-constexpr TTextLook kComboText{10, 0xB4ADA0, 0.3f, 0.5f};
-constexpr TTextLook kTypeText{14, 0xB4ADA0, 0.3f, 1};
-
-constexpr TKnobStyle kKnobStyle{.PauseStepStyle = VWPS_Ruler,
-                                .RailStyle = VWR_RulerIn,
-                                .GearStyle = VWG_Smooth,
-                                .GearTexture = VWGT_BrightGlossy,
-                                .PointerStyle = VWP_ShortLine,
-                                .GearSize = 0.95f,
-                                .CapSize = 1,
-                                .GearShadowSize = -1,
-                                .CapShadowSize = -1,
-                                .DentSize = 0.12f,
-                                .DentGap = 0.3f,
-                                .DentCount = 6};
-
-constexpr int kCentsPerSemitone = 100;
 /// Beyond the range, so that a reset leads to the longest delay until a timing has been chosen.
 constexpr int kFirstDelayDefault = 10000;
 
@@ -57,86 +31,9 @@ constexpr std::wstring_view kPitchDetectorNames[] = {L"FAST", L"ACCURATE"};
 constexpr std::wstring_view kEffectTypeHints[] = {L"FFT", L"GRANULAR"};
 constexpr std::wstring_view kDelayModeHints[] = {L"Off", L"Post shift", L"Pre shift", L"No shift"};
 
-void SetTextLook(TQuickGraphicControl& control, const TTextLook& look) {
-    TQuickFont& font = control.QuickFont();
-    font.SetName(L"OpenSans-CondLight");
-    // Scaling a control scales no more of its font than the height.
-    font.XSpacing = MainMetrics().ScaleF(look.Spacing);
-    font.SetHeight(look.Height);
-    font.SetWeight(look.Weight);
-    font.SetColor(look.Color);
-}
-
-void AddLines(TStringList& list, std::span<const std::wstring_view> lines) {
-    for (const std::wstring_view line : lines) list.Add(std::wstring(line));
-}
-
 /// The place of a caption that is centred on a control.
 TPlace CaptionPlace(const TControl& control, int top, int width) {
     return {control.Left() + (control.Width() - width) / 2, top, width, kCaptionHeight};
-}
-
-void StyleSlider(TVectorSlider& slider) {
-    slider.SetOptions(wwSmoothing);
-    slider.SetVectorOptions(vwReflection | vwSnapRuler | vwSnapHandle | vwFillRail);
-    slider.SetSlowMotionDiv(36);
-    slider.SetHotSideX(1);
-    slider.SetHotSideY(4);
-    slider.SetFXWhen(FX_OnOver);
-
-    slider.SetRailColor(0x7D776C);
-    slider.SetRailRingColor(clNone);
-    slider.SetRailSize(4);
-    slider.SetRailPressedSize(4);
-    slider.SetRailOutline(1);
-    slider.SetRulerStyle(VSRU_RulerIn);
-
-    slider.SetHandleStyle(VSH_Flat);
-    slider.SetPointerStyle(VSP_FullCarvedLine);
-    slider.SetHandleColor(0x3A3730);
-    slider.SetHandlePressedColor(0x4A4740);
-    slider.SetHandleSize(17);
-    slider.SetHandleSizeAspect(1.4f);
-    slider.SetHandlePinch(0.1f);
-    slider.SetHandleMiddle(0.7f);
-    slider.SetHandleBorder(0.05f);
-    slider.SetHandleCornerSize(0.1f);
-    slider.SetHandleCornerAspect(1);
-    slider.SetShadowSize(0.2f);
-}
-
-void StyleKnob(TVectorWheel& knob) {
-    knob.SetOptions(wwSmoothing);
-    knob.SetVectorOptions(vwPointerOnCap | vwFillRuler | vwAutoRailColor);
-    knob.SetSlowMotionDiv(4);
-    knob.SetHotSideX(4);
-    knob.SetHotSideY(4);
-    knob.Touch().InteractiveGestures = igZoom | igRotate | igTwoFingerTap;
-
-    knob.SetStyle(kKnobStyle);
-    knob.SetRulerSteps(4, 5);
-    knob.SetRailRingColor(0x5B574F);
-    knob.SetGearColor(0xFF4D483F);
-    knob.SetCapColor(0x4D483F);
-}
-
-/// It fills from the middle, and rests on every semitone.
-void MakeSemitoneSlider(TVectorSlider& slider) {
-    slider.SetOption(wwCentered, true);
-    slider.SetRulerSteps(4, 6);
-    std::vector<int> pauses;
-    for (int cents = slider.Min(); cents <= slider.Max(); cents += kCentsPerSemitone) pauses.push_back(cents);
-    slider.SetPauses(std::move(pauses));
-}
-
-/// A column of cells through which the mouse may slide.
-void MakeCellColumn(TPaintBoxSelector& selector, std::span<const std::wstring_view> hints) {
-    selector.SetOptions(seCanSlide);
-    selector.SetNumCols(1);
-    selector.SetNumRows(int(hints.size()));
-    selector.SetTransparent(true);
-    selector.SetNoFlicker(true);
-    AddLines(selector.Hints(), hints);
 }
 
 }  // namespace
