@@ -99,6 +99,26 @@ TEST_F(TonewarpEditor, ThePadDrivesPitchAndTheFacesOwnXAxis) {
     EXPECT_EQ(Plug.ParamValue(Formant), formant);
 }
 
+TEST_F(TonewarpEditor, ThePadFollowsWhatTheHostGivesTheFacesAxes) {
+    const auto pad = [&] { return PixelsIn(Shot(), kPad); };
+    const struct {
+        TEffect Face;
+        TParam XAxis, Other;
+    } faces[] = {{Voice, Formant, Duration}, {Music, Duration, Formant}};
+    for (const auto& [face, xAxis, other] : faces) {
+        SCOPED_TRACE(face);
+        if (face == Music) ClickAt(At(kMusicTab));
+        auto shown = pad();
+        for (const auto& [param, value] : {std::pair{Pitch, 700}, {xAxis, 4000}, {Pitch, -300}, {xAxis, 0}}) {
+            Plug.SetParam(param, value);
+            EXPECT_NE(pad(), shown) << param;
+            shown = pad();
+        }
+        Plug.SetParam(other, 10000);
+        EXPECT_EQ(pad(), shown);
+    }
+}
+
 TEST_F(TonewarpEditor, ComboChoicesReachHostAndSound) {
     Choose(At(kPitchModeCombo), mbLeft, {VK_END, VK_UP, VK_RETURN}, "combo_menu");
     EXPECT_EQ(Plug.Host.ParamChanges, (std::vector<TChange>{{PitchMode, 2}}));
