@@ -4,6 +4,7 @@
 
 #include "abi/vst2.h"
 #include "abi/vst2_opcodes.h"
+#include "base/file_tools.h"
 #include "chorus_driver.h"
 #include "support/scratch_folder.h"
 
@@ -111,6 +112,31 @@ TEST(ChorusSound, NonsenseFromTheHostChangesNothing) {
 TEST(ChorusSound, PassesThroughUntilItKnowsItsBlocks) {
     TPlugDriver plug("VelvetSwirl");
     EXPECT_EQ(RenderInOneCall(plug, TestSound()), TestSound());
+}
+
+TEST(ChorusTime, TheEngineHearsTheHostsMetreTempoAndPlace) {
+    const TScratchFolder folder;
+    const std::filesystem::path file = folder.Path(L"VelvetSwirl_x64.dll");
+    std::filesystem::copy_file(InstalledPlugPath("VelvetSwirl"), file);
+    const std::wstring engine = folder.Path(L"engine_x64.dll");
+    std::filesystem::copy_file(ExtractFilePath(GetModulePath(nullptr)) + L"chorus_time_probe.dll", engine);
+
+    TPlugDriver plug(file);
+    plug.Prepare(kRate);
+    for (const TPlugTimeSignature signature : {TPlugTimeSignature{6, 8, 96}, {0, 4, 96}}) {
+        plug.Command(TPlugCommand::SetTimeSignature, 0, AsArgument(&signature));
+    }
+    plug.SetTempo(150);
+    plug.Locate(3);
+
+    const auto askTime = FindExport<const VstTimeInfo* (*)(std::int32_t)>(GetModuleHandleW(engine.c_str()), "AskTime");
+    const VstTimeInfo& time = *askTime(kVstPpqPosValid | kVstTempoValid | kVstTimeSigValid | kVstClockValid);
+    EXPECT_EQ(time.timeSigNumerator, 6);
+    EXPECT_EQ(time.timeSigDenominator, 8);
+    EXPECT_EQ(time.tempo, 150);
+    EXPECT_EQ(time.ppqPos, 3);
+    EXPECT_EQ(time.samplePos, 57600) << "1.2 s";
+    EXPECT_EQ(time.samplesToNextClock, 9600) << "an eighth note lasts 0.2 s, and the song stands on one's start";
 }
 
 TEST(ChorusWithoutEngine, StillOpensSavesAndRestores) {
