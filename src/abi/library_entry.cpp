@@ -25,7 +25,7 @@ extern decltype(&CloseHandle) REAL(CloseHandle);
 /// Runs the static constructors, `DllMain` and the static destructors.
 BOOL WINAPI DllMainCRTStartup(HINSTANCE module, DWORD reason, void* processIsEnding);
 /// What the run-time does when a thread begins or ends.
-extern PIMAGE_TLS_CALLBACK __xl_f;
+extern PIMAGE_TLS_CALLBACK __xl_f;  // NOLINT(bugprone-reserved-identifier): the run-time's own name
 }
 
 namespace __gnu_cxx {

@@ -16,6 +16,7 @@ constexpr int kNameEditorIndent = 32;  // at the design scale
 
 void AssignTexts(TStringList& list, const std::vector<std::wstring>& texts) {
     std::vector<TStringList::TEntry> entries;
+    entries.reserve(texts.size());
     for (const std::wstring& text : texts) entries.push_back({text});
     list.Assign(std::move(entries));
 }
@@ -140,6 +141,7 @@ void TQuickCombo::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     } else if (button == mbRight) {
         TCustomQuickBtn::MouseDown(button, shift, x, y);
     } else {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): a left press drops the list, instead of pressing the button.
         TCustomSelector::MouseDown(button, shift, x, y);
         if (self && FItems.Count() >= kLeastItemsForMenu) DropDown();
     }

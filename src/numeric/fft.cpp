@@ -10,6 +10,10 @@
 
 namespace {
 
+/// How many values of `T` a `V` holds: 1 for a plain value, more for a vector.
+template <class V, class T>
+constexpr size_t kLanes = sizeof(V) / sizeof(T);  // NOLINT(bugprone-sizeof-expression): V may be T itself.
+
 template <class V>
 struct TComplex {
     V Re, Im;
@@ -88,7 +92,7 @@ void Radix4Pass(TSplit<T> x, TSplit<T> y, size_t size, size_t stride, TTwiddles<
     for (size_t p = 0; p < size / 4; p += stride) {
         const auto spread = [&](size_t j) { return TComplex<V>{V(w[j].Re[p]), V(w[j].Im[p])}; };
         const std::array twiddles{spread(0), spread(1), spread(2)};
-        for (size_t q = 0; q < stride; q += sizeof(V) / sizeof(T)) {
+        for (size_t q = 0; q < stride; q += kLanes<V, T>) {
             const auto out = Butterfly<V>(x, p + q, size / 4, twiddles);
             y.Put(4 * p + q, out[0]);
             y.Put(4 * p + q + stride, out[1]);
@@ -106,7 +110,7 @@ void RemainingPasses(TSplit<T> x, TSplit<T> y, TSplit<T> result, size_t size, si
         std::swap(x, y);
     }
     if (4 * stride == size) return Radix4Pass<V>(x, result, size, stride, w);
-    for (size_t q = 0; q < size / 2; q += sizeof(V) / sizeof(T)) {
+    for (size_t q = 0; q < size / 2; q += kLanes<V, T>) {
         const auto a = x.template Get<V>(q), b = x.template Get<V>(q + stride);
         result.Put(q, a + b);
         result.Put(q + stride, a - b);
@@ -124,7 +128,7 @@ void ForEachLane(size_t begin, size_t end, TBody body) {
 /// Where a vector starts whose lanes, reversed, are the bins half - k, half - k - 1 and so on.
 template <class V, class T>
 size_t MirrorStart(size_t half, size_t k) {
-    return half - k + 1 - sizeof(V) / sizeof(T);
+    return half - k + 1 - kLanes<V, T>;
 }
 
 template <class V>

@@ -29,5 +29,6 @@ TPlumoPlug* CreateInstance(TPlumoPlugHost* host, TPlugTag tag, TNativePlumoPlug*
 /// `TPlug` is constructed from a `THostLink`.
 template <class TPlug>
 TPlumoPlug* CreateInstance(TPlumoPlugHost* host, TPlugTag tag) noexcept {
+    // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new): the caller catches what construction raises.
     return CreateInstance(host, tag, [](THostLink link) -> TNativePlumoPlug* { return new TPlug(link); });
 }

@@ -56,7 +56,7 @@ std::wstring StackLine(const void* address) {
 }
 
 std::wstring ModuleTag(std::wstring_view modulePath) {
-    const std::wstring name = ExtractFileName(modulePath);
+    std::wstring name = ExtractFileName(modulePath);
     if (!Contains(name, L"Plumo Wrapper") && !Contains(name, L"Routerack")) return name;
     return (Contains(modulePath, L"Effects") ? L'E' : L'G') + name;
 }

@@ -83,6 +83,7 @@ void TQuickXYZ::AnimateCursor() {
 // Its own image has no border, and may have no background.
 TRect TQuickXYZ::GetRect_Opacity() const {
     if (OnPaint) return TQuickPaintBox::GetRect_Opacity();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the paint box's answer is for a painting handler.
     return FBackStyle == QXYZBS_None ? TRect{} : TQuickGraphicControl::GetRect_Opacity();
 }
 

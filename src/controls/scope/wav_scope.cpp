@@ -70,6 +70,7 @@ void THQWAVScope::SetWeightingCurve(int count, const TAxisScale* axis) {
     FAxis = axis;
     if (!axis) return BuildBinMap(count, nullptr);
     std::vector<double> positions;
+    positions.reserve(count);
     for (int i = 0; i < count; ++i)
         positions.push_back(AxisPositionToValue(*axis, EvenPosition(i, count)) / axis->High);
     BuildBinMap(count, positions.data());

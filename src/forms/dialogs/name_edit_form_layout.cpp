@@ -30,6 +30,7 @@ public:
     using TQuickBtn::TQuickBtn;
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the button's own press would put it down.
         if (button != mbLeft || !IsTouchShiftState(*this, shift)) TCustomSelector::MouseDown(button, shift, x, y);
     }
 };

@@ -86,7 +86,7 @@ void TFavoritesPanel::AddItem(TControlId id, const wchar_t* className, const wch
 
 void TFavoritesPanel::AddTip(HWND tips, TControlId id, const std::wstring& text) {
     // The smaller size is the one that every version of the common controls accepts.
-    TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
+    TTTOOLINFOW tool{.cbSize = UINT(TTTOOLINFOW_V2_SIZE),
                      .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
                      .hwnd = Handle(),
                      .uId = reinterpret_cast<UINT_PTR>(Item(id)),

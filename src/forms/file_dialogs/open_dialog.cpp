@@ -22,9 +22,12 @@ std::wstring PackFileTypes(const std::vector<TFileType>& types) {
     return packed;
 }
 
+/// The text before the first zero.
+std::wstring FirstOfPacked(const std::wstring& packed) { return packed.substr(0, packed.find(L'\0')); }
+
 /// Several files come as their folder and then their names, each ended by a zero.
 std::vector<std::wstring> UnpackSelection(const std::wstring& packed) {
-    std::wstring folder = packed.c_str();
+    std::wstring folder = FirstOfPacked(packed);
     const wchar_t* name = packed.c_str() + folder.size() + 1;
     if (!*name) return {folder};
     AddTrailingBackslash(folder);
@@ -86,8 +89,9 @@ bool TOpenDialog::Execute() {
     if (!(IsSave() ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request))) return false;
 
     // Behind a single name may lie the rest of the proposed one.
-    const bool isSeveral = Options.Has(ofAllowMultiSelect) && wcslen(chosen.c_str()) < request.nFileOffset;
-    Files = isSeveral ? UnpackSelection(chosen) : std::vector<std::wstring>{chosen.c_str()};
+    const std::wstring first = FirstOfPacked(chosen);
+    const bool isSeveral = Options.Has(ofAllowMultiSelect) && first.size() < request.nFileOffset;
+    Files = isSeveral ? UnpackSelection(chosen) : std::vector<std::wstring>{first};
     FileName = Files.front();
     FilterIndex = int(request.nFilterIndex);
     Options.Set(ofReadOnly, request.Flags & OFN_READONLY);

@@ -90,6 +90,7 @@ void TNewMenu::Resize() {
 
 void TNewMenu::LayOutEntries() {
     std::vector<double> widths;
+    widths.reserve(FEntries.size());
     for (const TNewMenuItem& entry : FEntries) {
         widths.push_back(IsSeparator(entry) ? 0 : QuickFont().MeasureText(entry.Caption).Width);
     }

@@ -96,7 +96,7 @@ void FillQuickMenuFromStrings(TMenuItem& parent, const TStringList& strings, boo
     TMenuPlace next = start;
     std::wstring lastPath;
     for (int index = 0; index < strings.Count(); ++index) {
-        const std::wstring text = strings[index];
+        const std::wstring& text = strings[index];
         const std::wstring path = text.substr(0, PathLength(text));
         auto item = ItemForName(text.substr(path.size()), options);
         item->SetTag(baseTag + (options.Has(mfTagFromObject) ? strings.Object(index) : index));

@@ -93,6 +93,7 @@ void TLightweightLayeredControl::SetLayerVisible(bool visible) {
 void TLightweightLayeredControl::SetLayerBounds(const TRect& rect, bool repaint) {
     FBounds = TRect::FromSize(rect.Left, rect.Top, std::max(rect.Width(), 1), std::max(rect.Height(), 1));
     if (!FBuffer || FBuffer->Width() != FBounds.Width() || FBuffer->Height() != FBounds.Height()) {
+        // NOLINTNEXTLINE(modernize-make-unique): a bitmap cannot move, so only `new` builds it in place.
         FBuffer.reset(new TDIBmp(TDIBmp::CreateSize(FBounds.Width(), FBounds.Height(), 32, false)));
         FBuffer->FillRectAlpha(FBuffer->GetBounds(), 0);
     }

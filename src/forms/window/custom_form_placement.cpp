@@ -46,6 +46,7 @@ TRect TCustomWPForm::GetClientRect() const {
 
 TPoint TCustomWPForm::ClientOrigin() const {
     const TMargins border = HandleAllocated() ? TMargins{} : NonClientMargins();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own margins take the place of the Windows frame.
     return TWinControl::ClientOrigin() + TPoint{border.Left, border.Top};
 }
 

@@ -69,7 +69,8 @@ bool TClipboard::SetAsHandle(UINT format, HANDLE data) {
     const TOpenClipboard open(*this);
     if (!FEmptied) Clear();
     if (!SetClipboardData(format, data)) return false;
-    owned.release();
+    // The clipboard owns it now.
+    static_cast<void>(owned.release());
     return true;
 }
 

@@ -274,6 +274,36 @@ void TWinControl::DefaultHandler(TMessage& message) {
     if (FHandle) message.Result = DefWindowProcW(FHandle, message.Msg, message.WParam, message.LParam);
 }
 
+bool TWinControl::HandleNotification(TMessage& message) {
+    switch (message.Msg) {
+        case CM_ENTER: DoEnter(); return true;
+        case CM_EXIT: DoExit(); return true;
+        case CM_DIALOGKEY: HandleDialogKey(message); return true;
+        case CM_DIALOGCHAR: Broadcast(message); return true;
+
+        case CM_VISIBLECHANGED:
+            if (!Visible()) PassFocusToRoot();
+            UpdateControlState();
+            return true;
+        case CM_SHOWINGCHANGED:
+            SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                         kInPlace | SWP_NOZORDER | (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+            return true;
+        case CM_ENABLEDCHANGED:
+            if (!Enabled()) PassFocusToRoot();
+            if (FHandle) EnableWindow(FHandle, Enabled());
+            return false;
+        case CM_TEXTCHANGED:
+            if (FHandle) SetWindowTextW(FHandle, Caption().c_str());
+            return true;
+        case CM_COLORCHANGED: NotifyControls(CM_PARENTCOLORCHANGED); return false;
+        case CM_FONTCHANGED: NotifyControls(CM_PARENTFONTCHANGED); return false;
+        case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); return true;
+        case CM_TABLETOPTIONSCHANGED: NotifyControls(CM_PARENTTABLETOPTIONSCHANGED); return true;
+        default: return false;
+    }
+}
+
 void TWinControl::HandleMessage(TMessage& message) {
     switch (message.Msg) {
         case WM_PAINT:
@@ -323,31 +353,9 @@ void TWinControl::HandleMessage(TMessage& message) {
 
         case WM_SETFOCUS: return HandleFocusGained();
         case WM_KILLFOCUS: return HandleFocusLost(HWND(message.WParam));
-        case CM_ENTER: return DoEnter();
-        case CM_EXIT: return DoExit();
-        case CM_DIALOGKEY: return HandleDialogKey(message);
-        case CM_DIALOGCHAR: return Broadcast(message);
-
-        case CM_VISIBLECHANGED:
-            if (!Visible()) PassFocusToRoot();
-            return UpdateControlState();
-        case CM_SHOWINGCHANGED:
-            SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
-                         kInPlace | SWP_NOZORDER | (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-            return;
-        case CM_ENABLEDCHANGED:
-            if (!Enabled()) PassFocusToRoot();
-            if (FHandle) EnableWindow(FHandle, Enabled());
-            break;
-        case CM_TEXTCHANGED:
-            if (FHandle) SetWindowTextW(FHandle, Caption().c_str());
-            return;
-        case CM_COLORCHANGED: NotifyControls(CM_PARENTCOLORCHANGED); break;
-        case CM_FONTCHANGED: NotifyControls(CM_PARENTFONTCHANGED); break;
-        case CM_SHOWHINTCHANGED: return NotifyControls(CM_PARENTSHOWHINTCHANGED);
-        case CM_TABLETOPTIONSCHANGED: return NotifyControls(CM_PARENTTABLETOPTIONSCHANGED);
 
         default:
+            if (HandleNotification(message)) return;
             if (IsKeyMessage(message.Msg) && HandleKey(message)) return;
             if (IsKeyNotification(message.Msg)) {
                 message.Result = HandleKeyNotification(message);

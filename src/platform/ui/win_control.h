@@ -200,6 +200,8 @@ private:
     bool HandleGesture(const TMessage& message);
     LRESULT TabletStatus(TPoint screenPos);
 
+    /// The framework's own notifications. Answers whether one is done with; some go on to `TControl` as well.
+    bool HandleNotification(TMessage& message);
     bool OfferKey(const TMessage& message);
     bool HandleKeyNotification(TMessage& message);
     bool OfferToDialog(UINT msg, const TMessage& key, LRESULT wantedAs);

@@ -36,6 +36,7 @@ TVecStatus BoxFilter(TTargetRows rows, TSize size, TSize mask, TPoint anchor) {
             const int32_t* leaving = &rowSums[top * rowBytes];
             uint8_t* out = rows[top];
             for (size_t i = 0; i < rowBytes; ++i) {
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): a sum of bytes is never negative.
                 out[i] = uint8_t(boxSums[i] * perPixel + 0.5);
                 boxSums[i] -= leaving[i];
             }

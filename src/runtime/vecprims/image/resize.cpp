@@ -54,7 +54,7 @@ TTaps TapsFor(int target, const TAxis& axis, int filter) {
     const auto [begin, end] = axis.Source;
     const double footprint = 1 / axis.Factor;
     const double center = std::clamp<double>((target + 0.5 - axis.Shift) * footprint, begin, end);
-    const TTaps nearest{target, std::min(Floor(center), end - 1), {1}};
+    TTaps nearest{target, std::min(Floor(center), end - 1), {1}};
     if (filter == kResizeNearest) return nearest;
 
     // When shrinking, the kernel widens with the footprint, or fine detail would turn into moire.
