@@ -14,7 +14,9 @@ test: check-format
 	scripts/build native
 	$(CTEST) build/native
 	scripts/build windows
-	scripts/with-wine $(CTEST) build/windows
+	@# Now and then Wine fails to start a program on a loaded machine, printing nothing; a test that fails for a
+	@# reason of its own fails again.
+	scripts/with-wine $(CTEST) build/windows --repeat until-pass:2
 
 # `make run IN=file.wav` plays a sound of your own.
 run: dist
