@@ -30,7 +30,7 @@ extern PIMAGE_TLS_CALLBACK __xl_f;  // NOLINT(bugprone-reserved-identifier): the
 
 namespace __gnu_cxx {
 /// Frees the memory that the run-time keeps for throwing exceptions when there is no other, some 70 KB.
-void __freeres() noexcept;
+void __freeres() noexcept;  // NOLINT(bugprone-reserved-identifier): the run-time's own name
 }  // namespace __gnu_cxx
 
 namespace {
