@@ -1,13 +1,6 @@
 // One repaint of a slider, as a multiple of copying the pixels of a whole editor.
-#include <cstring>
-
-#include "base/startup.h"
 #include "controls/slider/vector_slider.h"
-#include "controls/startup.h"
-#include "graphics/dib.h"
-#include "graphics/startup.h"
-#include "platform/ui/startup.h"
-#include "support/timing.h"
+#include "repaints/repaints.h"
 
 namespace {
 
@@ -46,16 +39,9 @@ double RepaintSeconds(const TCase& sliderCase, TDIB& dib) {
 
 }  // namespace
 
-int main() {
+void ReportSliderRepaints(TDIB& target, double copySeconds) {
     ReportHeading("One repaint of a slider");
-    const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup, kControlsStartup};
-    const TStartupSequence running(steps);
-
-    TDIB source = TDIB::CreateSize(747, 280, 32, false), dest = TDIB::CreateSize(747, 280, 32, false);
-    source.FillRectAlpha(source.GetBounds(), 0xFF5E666E);
-    const double copySeconds =
-        BestSeconds([&] { std::memcpy(dest.GetBits(), source.GetBits(), source.GetImageSize()); });
     for (const TCase& sliderCase : kCases) {
-        ReportRatio(sliderCase.Name, RepaintSeconds(sliderCase, dest) / copySeconds, "memcpy of 747 x 280");
+        ReportRatio(sliderCase.Name, RepaintSeconds(sliderCase, target) / copySeconds, kCopyYardstick);
     }
 }

@@ -1,13 +1,6 @@
 // One repaint of a knob, as a multiple of copying the pixels of a whole editor.
-#include <cstring>
-
-#include "base/startup.h"
 #include "controls/knob/vector_wheel.h"
-#include "controls/startup.h"
-#include "graphics/dib.h"
-#include "graphics/startup.h"
-#include "platform/ui/startup.h"
-#include "support/timing.h"
+#include "repaints/repaints.h"
 
 namespace {
 
@@ -54,16 +47,9 @@ double RepaintSeconds(const TCase& knobCase, TDIB& dib) {
 
 }  // namespace
 
-int main() {
+void ReportKnobRepaints(TDIB& target, double copySeconds) {
     ReportHeading("One repaint of a knob");
-    const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup, kControlsStartup};
-    const TStartupSequence running(steps);
-
-    TDIB source = TDIB::CreateSize(747, 280, 32, false), dest = TDIB::CreateSize(747, 280, 32, false);
-    source.FillRectAlpha(source.GetBounds(), 0xFF5E666E);
-    const double copySeconds =
-        BestSeconds([&] { std::memcpy(dest.GetBits(), source.GetBits(), source.GetImageSize()); });
     for (const TCase& knobCase : kCases) {
-        ReportRatio(knobCase.Name, RepaintSeconds(knobCase, dest) / copySeconds, "memcpy of 747 x 280");
+        ReportRatio(knobCase.Name, RepaintSeconds(knobCase, target) / copySeconds, kCopyYardstick);
     }
 }
