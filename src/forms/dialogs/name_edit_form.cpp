@@ -115,14 +115,12 @@ void TNameEditForm::ShowText(const std::wstring& text) {
     NameEdit->SelectAll();
 }
 
-void TNameEditForm::Activate() {
-    TMVBaseVectorForm::Activate();
+void TNameEditForm::FormActivate(TObject*) {
     // Without a keyboard, a recent name is the likeliest wish.
     if (InputDeviceType() == idtTouch && MenuBtn->Visible()) MenuBtn->ShowPopup(false);
 }
 
-void TNameEditForm::KeyDown(WORD& key, TShiftState shift) {
-    TMVBaseVectorForm::KeyDown(key, shift);
+void TNameEditForm::NameEditKeyDown(TObject*, WORD& key, TShiftState shift) {
     TQuickBtn* colorButton = ColorButtonFor(shift);
     const TColor latestColor = RecentColors().front().Color;
     switch (key) {
@@ -214,8 +212,15 @@ TQuickBtn* TNameEditForm::ColorButtonFor(TShiftState shift) const {
     return Color1Btn->Visible() ? Color1Btn : nullptr;
 }
 
-void TNameEditForm::ColorBtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int, int) {
-    auto& pressed = *static_cast<TQuickBtn*>(sender);
+void TNameEditForm::Color1BtnMouseDown(TObject*, TMouseButton button, TShiftState shift, int, int) {
+    PressColorButton(*Color1Btn, button, shift);
+}
+
+void TNameEditForm::Color2BtnMouseDown(TObject*, TMouseButton button, TShiftState shift, int, int) {
+    PressColorButton(*Color2Btn, button, shift);
+}
+
+void TNameEditForm::PressColorButton(TQuickBtn& pressed, TMouseButton button, TShiftState shift) {
     const TQuickBtn& other = &pressed == Color1Btn ? *Color2Btn : *Color1Btn;
     if (button == mbLeft || button == mbMiddle) {
         if (const auto color = SelectColor(ColorOf(pressed), {Left() + Width(), Top()}))

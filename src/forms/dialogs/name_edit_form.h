@@ -40,14 +40,14 @@ public:
     /// Hidden, and without a deed.
     TQuickLabel* DropPosIndicator = nullptr;
 
-    void KeyDown(WORD& key, TShiftState shift) override;
-    void Activate() override;
-
 protected:
     void Describe() override;
-    void DoCreate() override;
 
 private:
+    void FormCreate(TObject* sender);
+    void FormActivate(TObject* sender);
+    void NameEditKeyDown(TObject* sender, WORD& key, TShiftState shift);
+
     // Description and layout
 
     void DescribeEdit();
@@ -83,7 +83,9 @@ private:
     void SetButtonColor(TColor color, TQuickBtn& button);
     void BuildColorMenu();
     TColor RandomColor() const;
-    void ColorBtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void Color1BtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void Color2BtnMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void PressColorButton(TQuickBtn& pressed, TMouseButton button, TShiftState shift);
     TQuickBtn* ColorButtonFor(TShiftState shift) const;
 
     // Icons and presets

@@ -44,13 +44,20 @@ void TNameEditForm::Describe() {
     SetClientSize(kFormSize.Width, kFormSize.Height);
     SetColor(kFormColor);
     SetKeyPreview(true);
+    OnCreate = Bind<&Self::FormCreate>(this);
+    OnActivate = Bind<&Self::FormActivate>(this);
+    OnKeyDown = Bind<&Self::NameEditKeyDown>(this);
 
     DescribeTitleStrip();
     DescribeIconButton();
     DescribeEdit();
     DescribeUnits();
     Color1Btn = AddColorButton(L"Color1Btn", L"|^^F2 / F3^Select color");
+    Color1Btn->SetTag(1);
+    Color1Btn->OnMouseDown = Bind<&Self::Color1BtnMouseDown>(this);
     Color2Btn = AddColorButton(L"Color2Btn", L"|^d^^F2 / F3^Select color 2 (Shift + right click to copy color 1)");
+    Color2Btn->SetTag(2);
+    Color2Btn->OnMouseDown = Bind<&Self::Color2BtnMouseDown>(this);
     DescribeColorMenu();
 }
 
@@ -163,11 +170,10 @@ TQuickBtn* TNameEditForm::AddColorButton(const std::wstring& name, const std::ws
     button->SetStyle(FS_ColorBtn);
     button->SetOptions(tbTransparent);
     button->SetAllCorners(BC_Rounded_Light);
-    button->OnMouseDown = Bind<&Self::ColorBtnMouseDown>(this);
     return button;
 }
 
-void TNameEditForm::DoCreate() {
+void TNameEditForm::FormCreate(TObject*) {
     TranslateComponent(this);
     ApplyStyleMetrics(TStyleMetrics::ThinBorder);
     SetStyle(fsFlat);
@@ -183,7 +189,6 @@ void TNameEditForm::DoCreate() {
     NewCaption->SetTextActiveColor(dim);
     NewCaption->SetTextInactiveColor(dim);
     NewCaption->SetAlign(alNone);
-    TMVBaseVectorForm::DoCreate();
 }
 
 // Layout, at 96 PPI

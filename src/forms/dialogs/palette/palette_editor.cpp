@@ -22,17 +22,19 @@ TColor ColorOf(const TStoredColor& entry) { return Opaque(SwapRedBlue(entry.Colo
 bool TPaletteEditorForm::Execute() {
     LoadEntries();
     if (FPalette.empty()) return false;
+    if (ShowModal() != mrOk) return false;
 
+    ReturnEntries();
+    return true;
+}
+
+void TPaletteEditorForm::FormShow(TObject*) {
     PrepareFonts();
     BuildModeGlyphs();
     ArrangeForMode();
     SetEditorMode(PaletteEditorMode);
     SetSafeLock(PaletteSafeLock);
     PlaceOnScreen();
-    if (ShowModal() != mrOk) return false;
-
-    ReturnEntries();
-    return true;
 }
 
 // The entries

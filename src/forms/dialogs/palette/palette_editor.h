@@ -75,12 +75,9 @@ public:
     /// Kept ready for palettes that are saved; the editor itself never opens it.
     TFavSaveDialog* SaveDialog = nullptr;
 
-    void KeyDown(WORD& key, TShiftState shift) override;
-
 protected:
     void AfterConstruction() override;
     void Describe() override;
-    void DoCreate() override;
 
 private:
     /// The tags of the wheels, and of the gradient's buttons.
@@ -98,6 +95,11 @@ private:
     bool IsColorSelector() const { return EditOptions.Has(peColorSelector); }
     bool IsGradient() const { return !IsColorSelector() && EditOptions.Has(peGradient); }
     int PaletteCount() const { return int(FPalette.size()); }
+
+    void FormCreate(TObject* sender);
+    /// Lays the dialog out for its mode and places it.
+    void FormShow(TObject* sender);
+    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
 
     // Description and layout
 

@@ -126,8 +126,7 @@ void TPaletteEditorForm::HueSelectorMouseDown(TObject* sender, TMouseButton butt
     wheel.IgnoreNextPress();
 }
 
-void TPaletteEditorForm::KeyDown(WORD& key, TShiftState shift) {
-    TMVBaseVectorForm::KeyDown(key, shift);
+void TPaletteEditorForm::FormKeyDown(TObject*, WORD& key, TShiftState) {
     // Digits belong to a wheel that is held.
     if (dynamic_cast<TVectorDigiWheel*>(GetCaptureControl())) return;
 

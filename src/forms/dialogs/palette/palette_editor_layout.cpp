@@ -61,13 +61,12 @@ void TPaletteEditorForm::AfterConstruction() {
     ApplyMainDispMetrics(*this);
 }
 
-void TPaletteEditorForm::DoCreate() {
+void TPaletteEditorForm::FormCreate(TObject*) {
     TranslateComponent(this);
     SnapBtn->SetDown(PaletteSnap);
     SafeLockBtn->SetDown(PaletteSafeLock);
     DropperBtn->SetCaption({kGlyphScreenDropper});
     DropperBtn->Hide();
-    TMVBaseVectorForm::DoCreate();
 }
 
 // Description
@@ -79,6 +78,9 @@ void TPaletteEditorForm::Describe() {
     SetCaption(L"Palette editor");
     SetKeyPreview(true);
     NewCaption->SetAlign(alNone);
+    OnCreate = Bind<&Self::FormCreate>(this);
+    OnShow = Bind<&Self::FormShow>(this);
+    OnKeyDown = Bind<&Self::FormKeyDown>(this);
 
     DescribePaletteBox();
     ColorPropertiesBox = AddBox(L"ColorPropertiesBox", {312, 30, 329, 456});

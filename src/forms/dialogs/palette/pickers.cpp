@@ -83,7 +83,7 @@ void THuePicker::DrawDisc(TDIB& map, TPixelColor background) const {
         const int reach = Trunc(std::sqrt(radius * radius - x * x));
         for (int y = -reach; y <= reach; ++y) map.SetPixelRaw32(center + x, center + y, DiscPixel(x, y, radius));
     }
-    map.FillRingAA(float(center), float(center), float(radius), float(radius) + Metrics.ScaleF(kRingWidth),
+    map.FillRingAA(float(center), float(center), float(radius), float(radius + Metrics.ScaleInt(kRingWidth)),
                    kOpaqueAlpha, kRingOpacity);
     if (Snap) DrawDiscGrid(map, radius, background);
 }
@@ -92,7 +92,7 @@ void THuePicker::DrawDiscGrid(TDIB& map, int radius, TPixelColor color) const {
     const auto center = float(Size / 2);
     const int ringStep = Metrics.ScaleInt(20);
     for (int ring = radius - ringStep; ring > Metrics.ScaleInt(5); ring -= ringStep) {
-        map.FillRingAA(center, center, float(ring), float(ring) + Metrics.ScaleF(kRingWidth), color);
+        map.FillRingAA(center, center, float(ring), float(ring + Metrics.ScaleInt(kRingWidth)), color);
     }
 
     const auto halfWidth = float(Metrics.ScaleFloor());
