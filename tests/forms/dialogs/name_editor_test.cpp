@@ -46,7 +46,12 @@ protected:
 };
 
 TEST_F(NameEditor, EnterAndTheTickReturnTheEditAndEscapeAndTheCrossDoNot) {
-    const auto expectAtCursor = [] { EXPECT_EQ(Popup().GetContentScreenRect().BottomRight(), (TPoint{709, 309})); };
+    const auto expectAtCursor = [] {
+        EXPECT_EQ(Popup().GetContentScreenRect().BottomRight(), (TPoint{709, 309}));
+        // Room for seven rows' height of the usual font.
+        EXPECT_EQ(Popup().GetContentRect().Width(), 7 * Popup().NameEdit->QuickFont().GetRowHeight(1));
+        EXPECT_EQ(Popup().NameEdit->QuickFont().Height(), 19);
+    };
     EXPECT_TRUE(Run({ExpectText(L"Lead"), expectAtCursor, Shoot(L"plain"), Type(L"Bass"), Key(VK_RETURN)}));
     EXPECT_EQ(Values.Text, L"Bass");
     EXPECT_TRUE(Run({Type(L"Pad"), Click(&TNameEditForm::OkBtn)}));
