@@ -193,6 +193,23 @@ TEST_F(Programs, AreNamedBySwitchingAndAlwaysSwitchedBack) {
               (TCalls{{effBeginSetProgram}, {effSetProgram, 0, 1}, {effSetProgram}, {effEndSetProgram}}));
 }
 
+TEST_F(Programs, AreNotTakenForChangedByThePluginWhileWeVisitOneForItsName) {
+    TVSTPlugin& plugin = Load();
+    plugin.SetParamValue(0, 0.9f);
+    // Many plug-ins ask for a display update whenever their program is set.
+    Script.OnCall = [this](const TCall& call, void*) {
+        if (call.Opcode == effSetProgram) Script.AskHost(audioMasterUpdateDisplay);
+    };
+    EXPECT_EQ(plugin.GetProgramName(2), L"Three");
+    plugin.Programs().SetProgramNameAt(1, "Mine", false);
+    Script.OnCall = nullptr;
+
+    plugin.SetProgram(1);
+    EXPECT_EQ(Script.Programs[0].Values[0], 0.1f) << "the program left is put back as it was chosen";
+    EXPECT_EQ(Script.Programs[2].Values[0], 0.5f);
+    EXPECT_EQ(plugin.GetProgramName(1), L"Mine");
+}
+
 TEST_F(Programs, AStoredBackupComesBackAsAChunk) {
     Script.Flags |= effFlagsProgramChunks;
     TVSTPlugin& plugin = Load();

@@ -34,7 +34,7 @@ void TVstPrograms::SetProgram(int index) {
 }
 
 void TVstPrograms::CheckProgramChange() {
-    if (FIsCheckingProgram) return;
+    if (FIsCheckingProgram || FIsVisiting) return;
     const TScopedValue checking(FIsCheckingProgram, true);
     if (!IsBankMode() && Current() != FCurrentBackup.Program) CaptureCurrentBackup();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scoped_value.h"
 #include "vsthost/audio_plugin.h"
 #include "vsthost/vst2/effect.h"
 
@@ -73,11 +74,14 @@ private:
     std::vector<TProgramBackup> FProgramBackups;
     std::vector<std::string> FProgramNames;
     bool FIsCheckingProgram = false;
+    /// We have chosen another program for a moment: a program change that the plug-in reports meanwhile is ours.
+    mutable bool FIsVisiting = false;
 };
 
 template <class TAction>
 void TVstPrograms::Visit(int index, TAction&& action) const {
     const int current = Current();
+    const TScopedValue visiting(FIsVisiting, true);
     try {
         SelectProgram(index);
         action();
