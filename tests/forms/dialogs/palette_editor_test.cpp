@@ -237,6 +237,13 @@ TEST_F(PaletteEditor, APaletteOpensAtTheCallersColourAndChangesOnlyTheSelectedEn
     EXPECT_EQ(Editor->PaletteStrings[39], L"Colorh=FF0000FF");
     EXPECT_EQ(Editor->EditColor, Opaque(kRed));
 
+    // Cancelled, a change reaches neither the palette nor the history.
+    PreparePalette(3);
+    const std::wstring lines = Editor->PaletteStrings.Text();
+    EXPECT_FALSE(Run({Click(Editor->RandomiseBtn), Key(VK_ESCAPE)}));
+    EXPECT_EQ(Editor->PaletteStrings.Text(), lines);
+    EXPECT_EQ(RecentColors()[0].Color, Opaque(kRed));
+
     PreparePalette(0);
     EXPECT_FALSE(Editor->Execute());
 }
