@@ -85,6 +85,37 @@ TEST_F(Scroller, AKnobThatFillsTheTrackStaysAtTheStart) {
     EXPECT_EQ(bar.Position(), 5);
 }
 
+TEST_F(Scroller, TheKnobIsAsLongAsTheRangeAndItsOptionsMakeIt) {
+    // The track is 220 long inside its border: the knob may take 222 with its own.
+    const struct {
+        const char* Name;
+        TNumBarOptions Options;
+        double Max;
+        int Length;
+    } kCases[] = {
+        {"a unit's share", {}, 4, 44},
+        {"no shorter than 22", {}, 100, 22},
+        {"a pixel a unit", nb1To1KnobWidth, 100, 122},
+        {"fitting its grip lines", nbSnapKnobWidth, 4, 43},
+        {"wide enough for the number", nbShowNumber, 100'000'000, -1},
+    };
+    for (const auto& row : kCases) {
+        TQuickScroller& bar = Add(nbHideArrows | row.Options);
+        bar.SetMax(row.Max);
+        const int length = row.Length >= 0 ? row.Length : bar.QuickFont().TextExtent(L"100000000").Width + 16;
+        EXPECT_EQ(bar.Knob().Width(), length) << row.Name;
+        Free(&bar);
+    }
+
+    TQuickScroller& bar = Add();
+    auto lengthen = [](TObject*, int& width) { width += 8; };
+    bar.OnSetKnobWidth = Bind(lengthen);
+    bar.SetMax(4);
+    EXPECT_EQ(bar.Knob().Width(), 52) << "the event has the last word";
+    bar.SetWidth(32);
+    EXPECT_EQ(bar.Knob().Width(), 21 + 8) << "at most two thirds of a short track, and the event's share";
+}
+
 TEST_F(Scroller, AnEmptyRangeDisablesItAndHidesItsButtons) {
     TQuickScroller& bar = Add(nbSlideKnob);
     bar.SetMax(0);
@@ -179,6 +210,37 @@ TEST_F(Scroller, KeysStepAndAnEndlessBarWraps) {
         PressKey(bar, row.Key);
         EXPECT_EQ(bar.Position(), row.To) << "key " << row.Key << " from " << row.From;
     }
+}
+
+TEST_F(Scroller, TheWheelTurnsLinesInALongRangeAndSingleStepsInAShortOne) {
+    UINT lines = 0;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    ASSERT_GT(lines, 1u);
+    const struct {
+        double LineSize;
+        int Notches;
+        double Moved;
+    } kCases[] = {{1, -1, double(lines)}, {1, 2, -2.0 * lines}, {0.5, -1, 0.5 * lines}, {10, -2, 10}, {10, 1, -10}};
+    for (const auto& row : kCases) {
+        TQuickScroller& bar = Add();
+        bar.SetLineSize(row.LineSize);
+        bar.SetPosition(50);
+        Releases.Count = 0;
+        Window.Wheel(bar, {100, 8}, row.Notches);
+        EXPECT_EQ(bar.Position() - 50, row.Moved) << "line " << row.LineSize << ", notches " << row.Notches;
+        EXPECT_EQ(Releases.Count, 1);
+        Free(&bar);
+    }
+}
+
+TEST_F(Scroller, LosingTheFocusEndsAChangeMadeByAKey) {
+    TQuickScroller& bar = Add();
+    PressKey(bar, VK_RIGHT);
+    EXPECT_EQ(std::pair(bar.Position(), Releases.Count), std::pair(1.0, 0));
+    bar.Perform(WM_KILLFOCUS);
+    EXPECT_EQ(Releases.Count, 1);
+    bar.Perform(WM_KILLFOCUS);
+    EXPECT_EQ(Releases.Count, 1) << "without a key change there is nothing to end";
 }
 
 TEST_F(Scroller, ASelectionIsDraggedByItsEdgesAndMadeWithCtrl) {
