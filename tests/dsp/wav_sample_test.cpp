@@ -62,6 +62,13 @@ TEST(WAVSample, ReadsSilenceOutsideItself) {
     EXPECT_EQ(std::pair(first, last), TSpans::value_type(1, 1));
 }
 
+// Writes 7, 8, 9 and 10 into a mono float sample from `first` on.
+void WriteOne(TWAVSample& sample, int64_t first) {
+    const TSignal values{7, 8, 9, 10};
+    const std::array<const void*, 1> channels{values.data()};
+    sample.WriteChannels(channels.data(), first, first + 3);
+}
+
 TEST(WAVSample, EditsStayInsideTheSample) {
     const std::pair<void (*)(TWAVSample&), TSignal> cases[] = {
         {[](TWAVSample& s) { s.InsertFrames(1, 2); }, {1, 0, 0, 2, 3}},
@@ -73,6 +80,9 @@ TEST(WAVSample, EditsStayInsideTheSample) {
         {[](TWAVSample& s) { s.ZeroRange(2, 9); }, {1, 2, 0}},
         {[](TWAVSample& s) { s.ScaleRange(-1, 1, 4); }, {4, 8, 3}},
         {[](TWAVSample& s) { s.SetFormat(2, TSampleFormat::Float32); }, {1, 2}},
+        {[](TWAVSample& s) { WriteOne(s, -1); }, {8, 9, 10}},
+        {[](TWAVSample& s) { WriteOne(s, 2); }, {1, 2, 7}},
+        {[](TWAVSample& s) { WriteOne(s, 5); }, {1, 2, 3}},
     };
     for (const auto& [edit, expected] : cases) {
         const auto sample = MakeSample(kMonoFloat, {1, 2, 3});

@@ -145,7 +145,7 @@ public:
     // Editing
 
     void SetValue(int64_t frame, int channel, float value);
-    /// The reverse of ReadChannels, over the clamped range.
+    /// The reverse of ReadChannels: the blocks hold frames first..last, of which those that exist are written.
     void WriteChannels(const void* const* channels, int64_t first, int64_t last);
     /// Inserts silence before `position`, or deletes from there for a negative count. Answers true when it refuses,
     /// because the sample would grow too long.

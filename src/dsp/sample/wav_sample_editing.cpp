@@ -71,11 +71,12 @@ void TWAVSample::SetValue(int64_t frame, int channel, float value) {
 }
 
 void TWAVSample::WriteChannels(const void* const* channels, int64_t first, int64_t last) {
-    if (!BeginEditing()) return;
-    ClampRange(first, last);
+    const int64_t wanted = first;
+    if (!Intersect(first, last) || !BeginEditing()) return;
     for (int channel = 0; channel < Channels(); ++channel) {
         VisitSamples(Format(), channels[channel], [&, stride = Channels()]<class T>(const T* values) {
             T* const target = FramePtr<T>(first) + channel;
+            values += first - wanted;
             for (int64_t i = 0; i <= last - first; ++i) target[i * stride] = values[i];
         });
     }
