@@ -52,6 +52,12 @@ TEST_F(WheelDisplay, GlidesOnlyWhenItCanBeSeenAndAnimated) {
     Knob.SetDisplayPosition(0.3);
     Knob.StopSmoothing();
     EXPECT_EQ(Knob.DisplayPosition(), 0.3) << "with no glide to end, it stays where it is shown";
+
+    SetSmoothingFactor(128);
+    Knob.SetDesigning(true);
+    Knob.SetValue(750);
+    EXPECT_EQ(Knob.DisplayPosition(), 0.75) << "a knob in a designer jumps";
+    EXPECT_FALSE(Knob.IsAnimating());
 }
 
 TEST_F(WheelDisplay, AnEndlessGlideTakesTheShortWayAndCanReportEachStep) {
@@ -109,6 +115,25 @@ TEST_F(WheelDisplay, AHoverLightStaysOnWhileADragLeavesTheWheel) {
     EXPECT_EQ(settledLevel(), 1);
     Window.Release();
     EXPECT_EQ(settledLevel(), 0);
+}
+
+TEST_F(WheelDisplay, TheMouseLightsItOnlyWhenNoOtherWindowHoldsIt) {
+    Knob.SetFXWhen(FX_OnOver);
+    TTestWindow other{50, 50};
+    const struct {
+        HWND Capture;
+        float Level;
+    } cases[] = {{nullptr, 1}, {Window.Root().Handle(), 1}, {other.Form().Handle(), 0}};
+    for (const auto& [capture, level] : cases) {
+        SetCapture(capture);
+        Knob.Perform(CM_MOUSEENTER);
+        ASSERT_TRUE(Clock.RunUntilIdle());
+        EXPECT_EQ(Knob.FXLevel(), level) << &capture - &cases[0].Capture;
+        ReleaseCapture();
+        Knob.Perform(CM_MOUSELEAVE);
+        ASSERT_TRUE(Clock.RunUntilIdle());
+        EXPECT_EQ(Knob.FXLevel(), 0);
+    }
 }
 
 TEST_F(WheelDisplay, BlinksOnceOnDemandAndKeepsPulsingUnderTheMouse) {

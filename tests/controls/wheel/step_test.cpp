@@ -94,10 +94,25 @@ TEST_F(WheelSteps, ZonesStartAtTheEdgesAndShowTheirCursor) {
         EXPECT_EQ(Knob.Cursor(), cursor);
     }
 
+    Knob.Perform(CM_MOUSELEAVE);
+    EXPECT_EQ(Knob.IncZone(), 0);
+
     Window.Press(Knob, {24, 5});
     EXPECT_EQ(Knob.IncZoneAt(15), 1) << "a press goes on in the whole third";
     EXPECT_EQ(Knob.IncZoneAt(16), 0);
     EXPECT_EQ(Knob.IncZoneAt(32), -1);
+}
+
+TEST_F(WheelSteps, AHorizontalWheelShowsSidewaysArrows) {
+    Knob.SetOrientation(trHorizontal);
+    Knob.SetOption(wwIncMode, true);
+    Window.MoveTo(Knob, {24, 0});
+    EXPECT_EQ(Knob.IncZone(), 0) << "its zones are along the axis it does not drag on";
+    Knob.SetOption(wwFlipOrientation, true);
+    for (const auto& [y, cursor] : {std::pair<int, TCursor>{0, crStepRight}, {47, crStepLeft}, {24, crDefault}}) {
+        Window.MoveTo(Knob, {24, y});
+        EXPECT_EQ(Knob.Cursor(), cursor) << y;
+    }
 }
 
 TEST_F(WheelSteps, APressInAZoneRepeatsFasterTheFurtherOutItGoes) {
