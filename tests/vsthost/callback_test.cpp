@@ -34,14 +34,30 @@ TEST_F(Callback, TellsOfTheHost) {
     EXPECT_EQ(AskCanDo("startStopProcess"), 0);
 }
 
+TEST_F(Callback, AnswersOnlyForTheHostWhileTheEntryRuns) {
+    std::vector<std::intptr_t> answers;
+    Script.OnEntry = [&] {
+        for (const int opcode : {audioMasterVersion, audioMasterGetSampleRate, audioMasterGetTime,
+                                 audioMasterUpdateDisplay, audioMasterIOChanged, audioMasterSizeWindow}) {
+            answers.push_back(Script.AskHost(opcode, 0, ~0));
+        }
+        answers.push_back(AskCanDo("sizeWindow"));
+    };
+    Load();
+    EXPECT_EQ(answers, (std::vector<std::intptr_t>{2400, 0, 0, 0, 0, 0, -1}));
+    EXPECT_EQ(Owner.DisplayUpdates, 0);
+    EXPECT_EQ(Owner.SizesAsked, std::vector<TSize>{});
+}
+
 TEST_F(Callback, TellsWhereTheSongIsAndAChangeOnlyOnce) {
     TVSTPlugin& plugin = Load();
     Owner.Time = {.PpqPosition = 9.5, .CycleStart = 4, .CycleEnd = 12};
     plugin.SetPlaying(true);
     EXPECT_EQ(AskTime(0x3E02).flags, 0x3EC7);
 
-    const VstTimeInfo time = AskTime(0x3E02);
-    EXPECT_EQ(time.flags, 0x3EC6);
+    VstTimeInfo time{};
+    Script.AskHost(audioMasterGetTime, 0, 0x3E02, &time);
+    EXPECT_EQ(time.flags, 0x3EC6) << "a copy goes where the plug-in asks";
     EXPECT_EQ(std::vector({time.ppqPos, time.barStartPos, time.tempo, time.sampleRate, time.cycleEndPos}),
               std::vector({9.5, 8.0, 140.0, 44100.0, 12.0}));
     EXPECT_EQ(Owner.TimeRequest, trPosition | trCycle);
