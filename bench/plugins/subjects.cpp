@@ -24,9 +24,24 @@ void SetUpTonewarp(TPlugInstance& plug) {
 }
 
 constexpr TSubject kSubjects[] = {
-    {"Tonewarp VOICE", "Tonewarp", SetUpTonewarp<etVoice>, []() -> TEffect { return PSOLA(); }, 8, true},
-    {"Tonewarp MUSIC", "Tonewarp", SetUpTonewarp<etMusic>, []() -> TEffect { return Granular(); }, 8, true},
-    {"Velvet Swirl", "VelvetSwirl", [](TPlugInstance&) {}, []() -> TEffect { return Chorus(); }, 3, false},
+    {.Name = "Tonewarp VOICE",
+     .Product = "Tonewarp",
+     .SetUp = SetUpTonewarp<etVoice>,
+     .MakeBareEngine = []() -> TEffect { return PSOLA(); },
+     .MostMegabytes = 8,
+     .HasSpectrum = true},
+    {.Name = "Tonewarp MUSIC",
+     .Product = "Tonewarp",
+     .SetUp = SetUpTonewarp<etMusic>,
+     .MakeBareEngine = []() -> TEffect { return Granular(); },
+     .MostMegabytes = 8,
+     .HasSpectrum = true},
+    {.Name = "Velvet Swirl",
+     .Product = "VelvetSwirl",
+     .SetUp = [](TPlugInstance&) {},
+     .MakeBareEngine = []() -> TEffect { return Chorus(); },
+     .MostMegabytes = 3,
+     .HasSpectrum = false},
 };
 
 }  // namespace
