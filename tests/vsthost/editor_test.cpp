@@ -72,6 +72,20 @@ TEST_F(Editor, AsksForARefusedSizeUntilItIsGranted) {
     EXPECT_EQ(Owner.SizesAsked, std::vector(3, TSize{300, 150}));
 }
 
+TEST_F(Editor, MayAskForItsSizeWhileItOpens) {
+    Script.OnCall = [this](const TCall& call, void*) {
+        if (call.Opcode != effEditOpen) return;
+        Script.EditorRect = {0, 0, 150, 300};
+        Script.AskHost(audioMasterSizeWindow, 300, 150);
+    };
+    const TBaseAudioPluginEditor& editor = Open();
+    Script.OnCall = nullptr;
+    Plugin->EditIdle();
+    EXPECT_TRUE(editor.IsOpen());
+    EXPECT_EQ(PanelBounds(), (TRect{10, 20, 310, 170}));
+    EXPECT_EQ(Owner.SizesAsked, (std::vector{TSize{300, 150}})) << "a granted size is not asked for again";
+}
+
 TEST_F(Editor, IsScaledOnceAndMeasuredAgainOnlyAfterAForeignResize) {
     Owner.Metrics.SetPPI(192, 192);
     Script.Answers[effCanDo] = 1;
