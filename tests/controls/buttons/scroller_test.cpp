@@ -162,6 +162,32 @@ TEST_F(Scroller, OtherPressesAreHandedToAnArrow) {
     }
 }
 
+TEST_F(Scroller, ItsButtonsFollowAChangeOfStyle) {
+    TQuickScroller& bar = Add(nbSlideKnob);
+    bar.SetBtnStyle(FS_Sober);
+    const TColor plain = bar.Color();
+    const struct {
+        TQuickScrollerStyle Style;
+        TBtnCornerStyle OuterCorner;
+        TQuickBorderStyle Border;
+        bool Shaded;
+    } kCases[] = {
+        {ssArrowEnds, BC_Arrow_Out_H, bsMiterSingle, true}, {ssRoundedEnds, BC_Rounded_Full_H, bsMiterSingle, true},
+        {ssSimpleOpaque, BC_Square, bsRoomSingle, true},    {ssSimple, BC_Square, bsMiterSingle, true},
+        {ssDefault, BC_Square, bsRoomSingle, false},        {ssSoberOpaque, BC_Square, bsRoomSingle, true},
+    };
+    for (const auto& row : kCases) {
+        bar.SetStyle(row.Style);
+        for (const TQuickBtn* button :
+             std::initializer_list<const TQuickBtn*>{&bar.Knob(), bar.Arrow(0), bar.Arrow(1)}) {
+            EXPECT_EQ(button->Color() != plain, row.Shaded) << "style " << row.Style;
+            EXPECT_EQ(button->BorderStyle(), row.Border) << "style " << row.Style;
+        }
+        EXPECT_EQ(bar.Arrow(0)->Corners()[0], row.OuterCorner) << "style " << row.Style;
+        EXPECT_EQ(bar.Arrow(1)->Corners()[2], row.OuterCorner) << "style " << row.Style;
+    }
+}
+
 /// Notes which parts it was asked to paint.
 struct TPartLog {
     std::set<int> Parts;
