@@ -44,6 +44,29 @@ TEST(WAVSample, ConvertsBetweenLayouts) {
     EXPECT_EQ(progress.Last, std::pair(32768, 32768));
 }
 
+// A single value is scaled by 32768, where a block conversion scales by 32767, and saturates.
+TEST(WAVSample, SingleValuesAreWrittenAtFullScaleAndSaturate) {
+    constexpr float kLargest = 32767.0f / 32768;
+    const auto words = MakeSample(kStereo16, {0, 0, 0, 0});
+    TMappedCopy mapped(*words);
+    for (TWAVSample* sample : {words.get(), static_cast<TWAVSample*>(&mapped)}) {
+        sample->SetValue(0, 0, 0.75f);
+        sample->SetValue(0, 1, 1);
+        sample->SetValue(1, 0, -1.5f);
+        sample->SetValue(1, 1, -kLargest);
+        sample->SetValue(2, 0, 0.5f);
+        sample->SetValue(0, 2, 0.5f);
+        EXPECT_EQ(*sample->FramePtr<int16_t>(0), 24576);
+        EXPECT_EQ(ValuesOf(*sample), (TSignal{0.75, kLargest, -1, -kLargest}));
+        EXPECT_EQ(sample->GetValue(-1, 0), 0);
+        EXPECT_EQ(sample->GetValue(0, 2), 0);
+    }
+
+    const auto floats = MakeSample(kMonoFloat, {0});
+    floats->SetValue(0, 0, -1.5f);
+    EXPECT_EQ(ValuesOf(*floats), TSignal{-1.5});
+}
+
 TEST(WAVSample, ReadsSilenceOutsideItself) {
     const auto sample = MakeSample(kStereoFloat, {1, 2, 3, 4});
     TSignal left(4, 9), right(4, 9);
