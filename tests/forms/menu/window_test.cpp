@@ -92,6 +92,24 @@ TEST_F(MenuOnSmallScreen, StaysInsideTheWorkArea) {
     EXPECT_EQ(boundsAt(kPoint, Popup_Bottom, paCenter).Center().X, kPoint.X);
 }
 
+TEST_F(MenuWindow, ASubmenuOpensBesideItsItemWithItsFirstItemLevelWithIt) {
+    SetFancyAnimations(3);
+    DefaultMenuLook().SetDefaultLook();
+    Add({L"A", L"More"});
+    Add({L"x", L"y"}, &Item(L"More"));
+    RunMenu({[&] {
+                 TapKey(VK_END);
+                 TapKey(VK_RIGHT);
+             },
+             [&] {
+                 const TQuickMenuProp& look = Level(0).Look;
+                 ASSERT_GT(look.MarginTop, 0);
+                 EXPECT_EQ(Level(1).Left(), RectOf(L"More").Right + look.MarginRight);
+                 EXPECT_EQ(RectOf(L"x").Top, RectOf(L"More").Top);
+                 EXPECT_EQ(Level(1).Top() + look.Border + look.MarginTop, RectOf(L"More").Top);
+             }});
+}
+
 TEST_F(MenuOnSmallScreen, SubmenusTurnRoundAtTheEdgeAndKeepTheirDirection) {
     Add({L"One"});
     Add({L"Two"}, &Item(L"One"));
