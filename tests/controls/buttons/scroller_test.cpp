@@ -188,6 +188,18 @@ TEST_F(Scroller, ItsButtonsFollowAChangeOfStyle) {
     }
 }
 
+TEST_F(Scroller, ItsArrowsGrowWithTheScaleAndOnlyArrowsFillTheBar) {
+    TQuickScroller& bar = Add(nbSlideKnob);
+    TQuickScroller& halves = Add(nbArrowsOnly);
+    Window.ScaleTo(192);
+    const int line = bar.Metrics().LineThick();
+    EXPECT_EQ(bar.ArrowsWidth(), (23 - line) * 2 + line) << "the arrow grows, and the line it shares is the new one";
+    EXPECT_EQ(bar.Arrow(1)->BoundsRect().Right, bar.Width());
+    EXPECT_EQ(halves.Width(), 2 * halves.ArrowsWidth() - line);
+    EXPECT_EQ(halves.Arrow(0)->BoundsRect().Right - line, halves.Arrow(1)->Left()) << "the halves share a line";
+    EXPECT_FALSE(halves.Knob().Visible());
+}
+
 /// Notes which parts it was asked to paint.
 struct TPartLog {
     std::set<int> Parts;
