@@ -181,8 +181,9 @@ TEST_F(WheelDrag, TheLinkedWheelTakesTheOtherAxis) {
 
 TEST_F(WheelDrag, ScalesWithTheDisplay) {
     Knob.SetHotSideX(4);
+    Knob.SetHotSideY(3);
     Window.ScaleTo(192);
-    EXPECT_EQ(Knob.HotRect(), (TRect{-8, 0, 104, 96}));
+    EXPECT_EQ(Knob.HotRect(), (TRect{-8, -6, 104, 102}));
     Knob.SetMoveSpeedForLength(100, 0.5f);
     Window.Press(Knob, {-6, 10});
     EXPECT_EQ(MoveUp(50), 750);
