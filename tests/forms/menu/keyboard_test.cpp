@@ -55,6 +55,9 @@ TEST_F(MenuKeyboard, FindsAcceleratorsBeforeInitials) {
         {{'R'}, L"R&B;"},
         {{VK_NUMPAD2}, L"2x;"},
     });
+    Log.clear();
+    RunMenu({[] { TapKey('S', ssAlt); }});
+    EXPECT_EQ(Log, L"Clo&se;") << "with Alt held";
 }
 
 TEST_F(MenuKeyboard, StepsBetweenColumns) {
