@@ -1,5 +1,7 @@
 #include <array>
 #include <bit>
+#include <limits>
+#include <tuple>
 
 #include "dsp/samples.h"
 
@@ -312,6 +314,17 @@ TEST(WAVSample, AFailedConversionKeepsDataAndRate) {
         EXPECT_EQ(truncated.Length(), 200000);
         EXPECT_EQ(truncated.GetValue(7, 0), input[7]);
     }
+}
+
+TEST(WAVSample, ARateOfZeroCannotBeConvertedFromOrTo) {
+    const TSignal input = Noise(1000);
+    const auto sample = MakeSample(kMono16, input);
+    EXPECT_FALSE(sample->ConvertRate(std::numeric_limits<double>::infinity(), 1));
+    EXPECT_FALSE(sample->SetSampleRate(0, 1));
+    ASSERT_TRUE(sample->SetSampleRate(0, kNoConversion));
+    EXPECT_FALSE(sample->SetSampleRate(44100, 1));
+    EXPECT_EQ(std::tuple(sample->SampleRate(), sample->Length(), sample->GetValue(7, 0)),
+              std::tuple(0.0, 1000, input[7]));
 }
 
 }  // namespace

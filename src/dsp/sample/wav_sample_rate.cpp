@@ -1,5 +1,6 @@
 // Converting a sample to another rate.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/progress.h"
@@ -60,7 +61,8 @@ bool RenderAll(TResampler& resampler, TWAVSample& target, TObject* sender) {
 
 bool TWAVSample::ConvertRate(double ratio, int quality, const TAudioRenderer* context) {
     if (ratio == 1) return true;
-    if (!(ratio > 0)) return false;
+    // A rate of 0 before or after gives a ratio of 0 or infinity, which no block could hold.
+    if (!(ratio > 0) || !std::isfinite(ratio)) return false;
     if (!IsEmpty()) {
         const bool prefilter = quality == kFilteredConversion && ratio < 1;
         TWAVSample filtered;
