@@ -329,6 +329,25 @@ TEST_F(Scroller, AGlideNotifiesEachFrameUntilItArrives) {
     EXPECT_EQ(bar.GetDisplayPosition(), 80);
 }
 
+TEST_F(Scroller, ASelectionsLengthGlidesOnlyWithANegativeTime) {
+    for (const int time : {350, -350}) {
+        TQuickScroller& bar = Add(nbHideArrows | nbCanSelect);
+        bar.SetSelection(10, 20, false);
+        bar.SetSmoothingTime(time);
+        bar.SetSelection(10, 60, true, sfSmooth);
+        Clock.Step(2);
+        const double shown = bar.GetDisplaySelLength();
+        if (time > 0) {
+            EXPECT_EQ(shown, 50) << "a new length shows at once";
+        } else {
+            EXPECT_TRUE(shown > 10 && shown < 50) << shown;
+        }
+        EXPECT_TRUE(Clock.RunUntilIdle(60)) << "it stops within 2^-20 of the length";
+        EXPECT_EQ(bar.GetDisplaySelLength(), 50) << time;
+        Free(&bar);
+    }
+}
+
 TEST_F(Scroller, AFlickRunsOnUnlessTheHandHadStopped) {
     TQuickScroller& bar = Add();
     bar.SetMax(1000);
