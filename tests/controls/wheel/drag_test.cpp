@@ -35,6 +35,22 @@ TEST_F(WheelDrag, TenPixelsUpAreTwentyValuesOrFiveWhenFine) {
     }
 }
 
+TEST_F(WheelDrag, ATweakedWheelGlidesUnderTheMouseToo) {
+    Knob.SetOption(wwIncMode, true);
+    for (const bool tweaked : {false, true}) {
+        Knob.SetOption(wwTweakSmoothing, tweaked);
+        for (const auto& [at, pixels] : {std::pair{kCenter, 10}, {TPoint{24, 5}, 0}}) {
+            const int before = Knob.Value();
+            Window.Press(Knob, at);
+            MoveUp(pixels);
+            EXPECT_GT(Knob.Value(), before);
+            EXPECT_EQ(Knob.IsAnimating(), tweaked) << at.Y;
+            Window.Release();
+            ASSERT_TRUE(Clock.RunUntilIdle());
+        }
+    }
+}
+
 TEST_F(WheelDrag, APressThatChangesNothingIsReleasedOnlyOnRequest) {
     Window.Click(Knob, kCenter);
     EXPECT_EQ(Releases, 0);
