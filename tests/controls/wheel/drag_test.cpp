@@ -296,6 +296,17 @@ TEST_F(WheelDrag, FollowsAFinger) {
     EXPECT_FALSE(Knob.Pressed() || Knob.InGesture());
     EXPECT_EQ(Releases, 1);
 
+    Knob.SetDefaultValue(123);
+    BYTE keys[256] = {};
+    keys[VK_MENU] = 0x80;
+    SetKeyboardState(keys);
+    touch.Send(Window.Root(), {{2, TOUCHEVENTF_DOWN, {40, 170}}});
+    keys[VK_MENU] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(Knob.Value(), 123);
+    EXPECT_FALSE(Knob.Pressed() || Knob.InGesture()) << "a touch with Alt only resets";
+    touch.Send(Window.Root(), {{2, TOUCHEVENTF_UP, {40, 170}}});
+
     Knob.MouseDown(mbLeft, ssLeft | ssTouch, 24, 24);
     EXPECT_FALSE(Knob.Pressed()) << "the system's copy of the touch is ignored";
 }
