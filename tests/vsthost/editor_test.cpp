@@ -86,6 +86,26 @@ TEST_F(Editor, MayAskForItsSizeWhileItOpens) {
     EXPECT_EQ(Owner.SizesAsked, (std::vector{TSize{300, 150}})) << "a granted size is not asked for again";
 }
 
+TEST_F(Editor, IsNotCalledIntoItsIdleTimeFromWithinIt) {
+    Open();
+    int depth = 0;
+    int deepest = 0;
+    int idles = 0;
+    Script.OnCall = [&](const TCall& call, void*) {
+        if (call.Opcode != effEditIdle) return;
+        ++idles;
+        deepest = std::max(deepest, ++depth);
+        Script.AskHost(audioMasterUpdateDisplay);
+        --depth;
+    };
+    Plugin->EditIdle();
+    Plugin->RefreshEditors(true);
+    Script.OnCall = nullptr;
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(idles, 2);
+    EXPECT_EQ(Owner.DisplayUpdates, 2);
+}
+
 TEST_F(Editor, IsScaledOnceAndMeasuredAgainOnlyAfterAForeignResize) {
     Owner.Metrics.SetPPI(192, 192);
     Script.Answers[effCanDo] = 1;

@@ -90,7 +90,10 @@ void TVSTPluginEditor::UpdateSize() {
 HWND TVSTPluginEditor::GetWindowHandle() const { return FPanel ? FPanel->WindowHandle() : nullptr; }
 
 void TVSTPluginEditor::Idle() {
-    if (FIsOpen && FPlugin.GetOption(poEditorIdle)) FEffect.Send(effEditIdle);
+    // A plug-in that asks for a display update from its idle time would be called into its idle time again.
+    if (!FIsOpen || FIsIdling || !FPlugin.GetOption(poEditorIdle)) return;
+    const TScopedValue idling(FIsIdling, true);
+    FEffect.Send(effEditIdle);
 }
 
 void TVSTPluginEditor::CreatePanel(HWND parentWindow) {

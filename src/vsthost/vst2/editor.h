@@ -34,4 +34,5 @@ private:
     const TVstEffect& FEffect;
     TOwned<TVSTPanel> FPanel;
     bool FIsPlacingPanel = false;
+    bool FIsIdling = false;
 };

@@ -144,8 +144,9 @@ void TVSTPlugin::UpdateDisplay() {
     }
     const TScopedValue updating(FInDisplayUpdate, true);
     if (FHasEditor && GetOption(poEditorIdle) && std::ranges::any_of(FEditors, &TBaseAudioPluginEditor::IsOpen)) {
+        // Asked from within the first editor's idle time, which is not to be entered twice.
         for (const auto& editor : FEditors) {
-            if (editor->IsOpen()) editor->Idle();
+            if (editor->IsOpen() && !FInEditIdle) editor->Idle();
         }
         NotifyEditorChanged(ecRefreshed);
     }
