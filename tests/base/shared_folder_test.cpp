@@ -45,7 +45,9 @@ private:
 };
 
 TEST(SharedFolder, HostInAppsFindsTheSharedFolderBesideItBeforeTheDriveAndTheEngine) {
-    if (std::filesystem::exists(L"C:\\Apps") || std::filesystem::exists(L"C:\\Shared")) GTEST_SKIP() << "in use";
+    // The tests' own Wine prefix has neither; elsewhere they may be someone's, and are left alone.
+    ASSERT_FALSE(std::filesystem::exists(L"C:\\Apps") || std::filesystem::exists(L"C:\\Shared"))
+        << "C:\\Apps or C:\\Shared is in use";
     const TDriveFolders folders{L"C:\\Apps", L"C:\\Shared"};
     const TScratchFolder engine;
     engine.Write(L"GlyphVault_x64.dll");
