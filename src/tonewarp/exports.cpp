@@ -1,3 +1,4 @@
+#include "forms/memo/memo.h"
 #include "forms/overlay/wait_animation.h"
 #include "plugin/library.h"
 #include "tonewarp/dsp_library.h"
@@ -7,7 +8,8 @@
 namespace {
 
 /// Those without a start begin with the first instance.
-constexpr TStartupStep kSteps[] = {kWaitAnimationStartup, {.Stop = UnloadDspLibrary}, {.Stop = FreeSynthResModule}};
+constexpr TStartupStep kSteps[] = {
+    kWaitAnimationStartup, kMemoStartup, {.Stop = UnloadDspLibrary}, {.Stop = FreeSynthResModule}};
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // What holds for every DLL of the release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "abi/glyph_vault.h"
 #include "abi/pitch_engine.h"
@@ -11,6 +13,7 @@
 #include "abi/video.h"
 #include "abi/vst2.h"
 #include "base/file_tools.h"
+#include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "support/plugin/plug_driver.h"
 #include "support/ui/leaks.h"
@@ -145,6 +148,24 @@ TEST_P(TShippedLibrary, LeavesNothingBehindWhenUnloaded) {
     EXPECT_EQ(CountFreeThreadSlots(), slots);
     EXPECT_EQ(CountGdiObjects(), gdiObjects);
     EXPECT_LT(CountKernelHandles(), kernelHandles + kRounds);
+}
+
+/// Whether the library holds the run-time type of the class, which it does when it holds the class's code.
+bool HoldsClass(const TBytes& library, const std::string& name) {
+    const std::string typeName = std::to_string(name.size()) + name + '\0';
+    return std::ranges::search(library, typeName, {}, [](std::uint8_t b) { return char(b); }).begin() != library.end();
+}
+
+TEST(Release, VelvetSwirlLeavesOutWhatOnlyTonewarpUses) {
+    const TBytes tonewarp = ReadFileBytes((Stage() / "Plugins/Tonewarp/Tonewarp_x64.dll").wstring());
+    const TBytes velvetSwirl = ReadFileBytes((Stage() / "Plugins/VelvetSwirl/VelvetSwirl_x64.dll").wstring());
+    for (const char* name :
+         {"TTestPlug", "TSynthEditorForm", "TWAVSample", "TResampler", "THQWAVScope", "TQuickXYZ", "TVectorDigiWheel",
+          "TCustomVectorPanel", "TQuickCombo", "TQuickCustomMemo", "TFavOpenDialog", "TPaletteEditorForm",
+          "TNameEditForm", "TLightweightLayeredControl", "TLayeredControlThread"}) {
+        EXPECT_TRUE(HoldsClass(tonewarp, name)) << name;
+        EXPECT_FALSE(HoldsClass(velvetSwirl, name)) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, TShippedLibrary, testing::ValuesIn(kLibraries),

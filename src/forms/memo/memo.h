@@ -8,6 +8,7 @@
 #include "forms/memo/glyph_table.h"
 #include "forms/memo/memo_options.h"
 #include "forms/memo/memo_state.h"
+#include "platform/core/startup.h"
 
 using TOnQuickMemoGetDisplayText = TMethod<void(TObject* sender, std::wstring& text)>;
 
@@ -214,6 +215,9 @@ private:
 
 /// Frees what all memos share. Runs when the library stops, once no memo is left.
 void StopMemos();
+/// It is no part of `kFormsStartup`, which would bring the memo into a library that shows none: a product with memos
+/// lists it as its own.
+inline constexpr TStartupStep kMemoStartup{.Stop = StopMemos};
 
 /// A memo without scroll bars; a long text still scrolls to keep the caret in view.
 class TQuickEdit : public TQuickCustomMemo {
