@@ -1,6 +1,5 @@
 #include "graphics/startup.h"
 
-#include "base/renderer_binding.h"
 #include "base/settings.h"
 #include "base/vector_primitives.h"
 #include "graphics/image_strip.h"
@@ -18,7 +17,6 @@ void FillRow32Vec(TPixelColor* dest, TPixelColor value, int count) {
 
 void StartGraphics() {
     if (ippsSet_32s && CPUInfo().InstructionSets.Has(isAVX)) FillRow = FillRow32Vec;
-    BindAggCreateInstance();
     TPicture::RegisterClipboardFormat(CF_DIB, MakeGraphic<TDIBmp>);
     TPicture::RegisterFileFormat(L"dib", L"Device Independent Bitmap", MakeGraphic<TDIBmp>);
     AddSettingsListener(TSettingsEvent::Scale, FreeTempDIBPool);

@@ -6,6 +6,7 @@
 #include "base/newer_windows.h"
 #include "base/settings.h"
 #include "controls/scroller/num_bar.h"
+#include "dsp/smoothing.h"
 #include "forms/menu/menu_window.h"
 #include "graphics/image_strip.h"
 
@@ -29,7 +30,7 @@ constexpr double kFlashRange = 5000;
 float opacityCoef = 0;
 
 /// What is left of a distance after a frame, when 99 % of it goes in this many milliseconds.
-float CoefFor(float timeMs) { return std::exp(std::log(0.01f) / (timeMs / float(AnimInterval()))); }
+float CoefFor(float timeMs) { return float(DecayCoefficient(timeMs / AnimInterval())); }
 
 float Approach(float value, float target, float decay, float closeEnough) {
     const float distance = (value - target) * decay;
