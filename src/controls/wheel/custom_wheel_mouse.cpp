@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/shared_timer.h"
+#include "base/win_tools.h"
 #include "controls/endless_drag.h"
 #include "controls/wheel/custom_wheel.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr int kShiftZoneDepth = 32;
 /// A finger or pen that strays this much further from the drag's axis halves the speed.
 constexpr double kCursorHalvingPixels = 100;
-
-bool IsRightCtrlDown() { return GetKeyState(VK_RCONTROL) < 0; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void TCustomWheel::MouseDown(TMouseButton button, TShiftState shift, int x, int 
     if (IsResetPress(button, shift)) return ResetByPress(button, shift, x, y);
 
     FIgnoresPauses = shift.HasAny(ssShift | ssCtrl);
-    const bool asksForJump = button == mbRight || (shift.Has(ssCtrl) && FZone == 0 && IsRightCtrlDown());
+    const bool asksForJump = button == mbRight || (shift.Has(ssCtrl) && FZone == 0 && KeyIsDown(VK_RCONTROL));
     if (asksForJump && !JumpToPoint(x, y)) return;
     BeginPress(button, shift, ClientToScreen({x, y}));
 }
