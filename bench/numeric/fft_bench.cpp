@@ -3,7 +3,6 @@
 #include <kissfft/kissfft.hh>
 
 #include <complex>
-#include <string>
 #include <vector>
 
 #include "numeric/fft.h"

@@ -1,5 +1,6 @@
 // Commands in an order that no host follows, with indexes and values that no plug-in has.
 #include <climits>
+#include <random>
 
 #include "support/plugin/shipped_plugs.h"
 

@@ -1,7 +1,6 @@
 // The release with one of its libraries gone, run by the release's own host in a process of its own.
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "base/file_tools.h"
 #include "host/wave_file.h"

@@ -1,5 +1,6 @@
 // The host's UI thread changes everything that it may while its audio thread renders.
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include "support/plugin/shipped_plugs.h"

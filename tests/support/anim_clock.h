@@ -40,7 +40,6 @@ public:
     }
 
     bool IsIdle() const { return FCallbacks.IsEmpty(); }
-    int CallbackCount() const { return FCallbacks.Count(); }
     int TickMethodCount() {
         const std::lock_guard lock(FTickLock);
         return FTickMethods.Count();
@@ -48,14 +47,13 @@ public:
 
     /// Set it to see what a control does when it cannot animate.
     bool RefuseCallbacks = false;
-    int FormsShown = 0;
 
     int32_t ElapsedFrames() noexcept override { return std::max(1, (ElapsedMs() + FInterval / 2) / FInterval); }
     int32_t ElapsedMs() noexcept override { return FFrameMs > 0 ? FFrameMs : FInterval; }
     int32_t Interval() noexcept override { return FInterval; }
     void SetInterval(int32_t ms) noexcept override { FInterval = std::max(ms, 1); }
     void Release() noexcept override {}
-    void FormShown() noexcept override { ++FormsShown; }
+    void FormShown() noexcept override {}
 
     TAnimAddResult AddCallback(TAnimCallback callback) noexcept override {
         return RefuseCallbacks ? TAnimAddResult::Refused : FCallbacks.Add(callback);

@@ -1,4 +1,5 @@
 // Any rate a host may run at, any block it may hand over, and sound that no microphone makes.
+#include <random>
 
 #include "support/plugin/shipped_plugs.h"
 

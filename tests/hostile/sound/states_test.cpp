@@ -1,4 +1,6 @@
 // States that no instance saved: random bytes, good ones cut short, and good ones with bytes changed.
+#include <random>
+
 #include "support/plugin/shipped_plugs.h"
 
 namespace {

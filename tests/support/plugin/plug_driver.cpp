@@ -1,7 +1,5 @@
 #include "support/plugin/plug_driver.h"
 
-#include <fstream>
-
 #include "support/ui/pump.h"
 
 detail::TPlugSurroundings::TPlugSurroundings(const std::filesystem::path& file,
@@ -47,11 +45,4 @@ TPoint TPlugDriver::OnScreen(TPoint inEditor) const {
     POINT point = AsPOINT(inEditor);
     ClientToScreen(Plug().EditorHandle, &point);
     return AsPoint(point);
-}
-
-void TPlugDriver::SaveSnapshot(const std::string& name) const {
-    const auto png = Snapshot().ToPng();
-    std::filesystem::create_directories("out");
-    std::ofstream("out/" + name + ".png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), png.size());
 }

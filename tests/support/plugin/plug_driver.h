@@ -41,6 +41,4 @@ public:
     void CloseEditor();
     /// Where a point of the editor is, for real mouse input.
     TPoint OnScreen(TPoint inEditor) const;
-    /// Writes the plug-in's own picture of its editor to out/<name>.png.
-    void SaveSnapshot(const std::string& name) const;
 };
