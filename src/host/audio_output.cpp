@@ -68,6 +68,9 @@ public:
     }
 
 private:
+    /// The most blocks that wait at the device at once.
+    static constexpr std::size_t kQueueLength = 8;
+
     struct TBuffer {
         WAVEHDR Header{};
         std::vector<float> Samples;
@@ -89,7 +92,7 @@ private:
 
     HANDLE FBufferDone = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     HWAVEOUT FDevice = nullptr;
-    std::array<TBuffer, 8> FBuffers;
+    std::array<TBuffer, kQueueLength> FBuffers;
     std::size_t FQueued = 0;
     TSilentOutput FFallback;
 };

@@ -4,7 +4,14 @@
 
 #include "platform/core/text.h"
 
-std::wstring TPathManagerWrapper::GetPath(THostPath id) const { return GetPathEx(id, {}, 0, 4); }
+namespace {
+
+/// What every plug-in passes; their meaning is the host's.
+constexpr int kUsualA = 0, kUsualB = 4;
+
+}  // namespace
+
+std::wstring TPathManagerWrapper::GetPath(THostPath id) const { return GetPathEx(id, {}, kUsualA, kUsualB); }
 
 std::wstring TPathManagerWrapper::GetPathEx(THostPath id, std::wstring_view text, int a, int b) const {
     std::array<char, kHostPathSize> path{};

@@ -41,12 +41,18 @@ constexpr int kLampSize = 12;
 // The wave switch, in slot sizes.
 constexpr float kWaveIndent = 1.25f, kWaveMiddle = 0.6f;
 constexpr float kKnobRadius = 0.375f, kKnobRimRadius = 1.0f / 3;
+/// In pixels at 96 PPI, beyond the indent.
+constexpr int kWaveGlyphGap = 3;
+/// The knob is a good deal lighter than the glyphs, and lets a little of the switch through.
+constexpr int kKnobLightening = 170;
+constexpr float kKnobOpacity = 0.9f;
 
 void DrawSwitchKnob(TDIB& dib, TPointF center, float slotSize, TColor color) {
     constexpr TArcPattern kTurnedMetal{.Segments = 2, .Angle = 0.6f, .Bias = 0.6f};
     constexpr TPixelColor kRimColor = 0xFF555555;
     const float radius = kKnobRadius * slotSize;
-    dib.FillArcAA(center.X, center.Y, 0, radius, OpaquePixel(ColorAdd(color, 170)), 0.9f, kTurnedMetal);
+    dib.FillArcAA(center.X, center.Y, 0, radius, OpaquePixel(ColorAdd(color, kKnobLightening)), kKnobOpacity,
+                  kTurnedMetal);
     dib.FillRingAA(center.X, center.Y, kKnobRimRadius * slotSize, radius, kRimColor);
 }
 
@@ -92,7 +98,7 @@ void TChorusEditorForm::LFOWaveFormSelectorPaintCell(TObject*, int cell, float c
     const float slotSize = float(wave.SlotSize());
 
     dib->DrawTextAt(font, {cell == 0 ? kGlyphTriangleWave : kGlyphSineWave},
-                    kWaveIndent * slotSize + 3 * wave.Metrics().ScaleFloor(), rect.Top + kWaveMiddle * rect.Height(),
-                    tfLeft | tfMiddle, OpaquePixel(font.Color()));
+                    kWaveIndent * slotSize + kWaveGlyphGap * wave.Metrics().ScaleFloor(),
+                    rect.Top + kWaveMiddle * rect.Height(), tfLeft | tfMiddle, OpaquePixel(font.Color()));
     if (cellValue > 0) DrawSwitchKnob(*dib, wave.KnobCenter(rect), slotSize, font.Color());
 }

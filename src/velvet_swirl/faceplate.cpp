@@ -28,12 +28,18 @@ constexpr TPixelColor kBlue = 0xFF3280AD, kRed = 0xFFB14C3E, kCream = 0xFFE5E4D6
 
 constexpr int kSectionTop = 46, kSectionBottom = 206;
 constexpr int kTitleBarHeight = 18, kFootBarHeight = 5;
-constexpr int kDimming = 70;
+constexpr int kFullOpacity = 256, kDimming = 70;
+/// How far the shades of a row of noise spread, for the sheet and for a section's foot.
+constexpr int kMetalNoise = 1, kFootBarNoise = 3;
 constexpr int kSeparatorTopGap = 20, kSeparatorBottomGap = 7;
 constexpr TPixelColor kSeparatorColor = 0xFFC3BFB9;
 constexpr int kSeparatorOpacity = 200;
 
 constexpr int kTopEdgeHeight = 8;
+/// Above the fold the sheet lightens towards it; the lit line along the fold and the shadow on it darken downwards.
+constexpr int kFoldShade = 32, kFoldOpacity = 20;
+constexpr int kLightInset = 2, kLightFade = -64, kLightOpacity = 10;
+constexpr int kShadowLeftInset = 20, kShadowRightInset = 60, kShadowShade = 64, kShadowOpacity = 40;
 
 struct TStripe {
     int Left;
@@ -94,7 +100,7 @@ void TFaceplate::PaintTo(TDIB& target, bool dimmed) const {
 // The metal
 
 void TFaceplate::DrawMetal() {
-    DrawNoiseLines(FImage, FImage.GetBounds(), kMetal, 1);
+    DrawNoiseLines(FImage, FImage.GetBounds(), kMetal, kMetalNoise);
     DrawTopEdge();
     DrawGlow();
     // The glow scales alpha along with the colours.
@@ -104,11 +110,12 @@ void TFaceplate::DrawMetal() {
 /// A fold in the sheet, which catches the light except where a shadow lies on it.
 void TFaceplate::DrawTopEdge() {
     const int fold = Scaled(kTopEdgeHeight), unit = FMetrics.ScaleFloor();
-    const TRect light{Scaled(2), fold - unit, FImage.Width() - Scaled(2), fold + unit};
-    const TRect shadow{light.Left + Scaled(20), light.Top, light.Right - Scaled(60), light.Bottom};
-    FImage.FillGradientRect({0, 0, FImage.Width(), fold}, kBlack, ColorAdd(kBlack, 32), 20);
-    FImage.FillGradientRect(light, kWhite, ColorAdd(kWhite, -64), 10);
-    FImage.FillGradientRect(shadow, ColorAdd(kBlack, 64), kBlack, 40);
+    const TRect light{Scaled(kLightInset), fold - unit, FImage.Width() - Scaled(kLightInset), fold + unit};
+    const TRect shadow{light.Left + Scaled(kShadowLeftInset), light.Top, light.Right - Scaled(kShadowRightInset),
+                       light.Bottom};
+    FImage.FillGradientRect({0, 0, FImage.Width(), fold}, kBlack, ColorAdd(kBlack, kFoldShade), kFoldOpacity);
+    FImage.FillGradientRect(light, kWhite, ColorAdd(kWhite, kLightFade), kLightOpacity);
+    FImage.FillGradientRect(shadow, ColorAdd(kBlack, kShadowShade), kBlack, kShadowOpacity);
 }
 
 void TFaceplate::DrawGlow() {
@@ -159,9 +166,9 @@ void TFaceplate::DrawSection(TDIB& target, const TSection& section, bool dimmed)
     target.FillRectAlpha(titleBar, section.BarColor);
     if (target.ClipIntersects(titleBar)) {
         target.DrawText(FLabelFont, section.Title, titleBar.Moved(0, unit), tfCenter | tfMiddle, section.TitleColor,
-                        dimmed ? 256 - kDimming : 256);
+                        dimmed ? kFullOpacity - kDimming : kFullOpacity);
     }
-    DrawNoiseLines(target, footBar, section.BarColor, 3);
+    DrawNoiseLines(target, footBar, section.BarColor, kFootBarNoise);
     if (!dimmed) return;
     target.FillRectAlpha(titleBar, kBlack, kDimming);
     target.FillRectAlpha(footBar, kBlack, kDimming);

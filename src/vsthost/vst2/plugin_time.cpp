@@ -7,6 +7,7 @@ namespace {
 constexpr std::int32_t kAnswerableFields = kVstNanosValid | kVstPpqPosValid | kVstTempoValid | kVstBarsValid |
                                            kVstCyclePosValid | kVstTimeSigValid | kVstClockValid;
 constexpr double kNanosecondsPerMillisecond = 1e6;
+constexpr double kQuartersPerWhole = 4;
 
 TTimeRequest RequestFor(std::int32_t fields) {
     return TTimeRequest()
@@ -17,7 +18,7 @@ TTimeRequest RequestFor(std::int32_t fields) {
 
 double BarStart(double ppqPosition, int numerator, int denominator) {
     if (numerator <= 0 || denominator <= 0) return 0;
-    const double barLength = 4.0 * numerator / denominator;
+    const double barLength = kQuartersPerWhole * numerator / denominator;
     // Narrowed, so that a position a hair short of a bar line counts as on it.
     return Trunc(static_cast<float>(ppqPosition / barLength)) * barLength;
 }
