@@ -1,5 +1,5 @@
 // Pictures for people to look at, from tests that have no bitmap class of their own. They go to out/, below the folder
-// that the tests run in, as PNG files whose data are stored without compression.
+// that the tests run in, as PNG files whose data are stored without compression unless the caller packs them.
 #pragma once
 
 #include <algorithm>
@@ -73,8 +73,12 @@ inline TBytes Stored(std::span<const uint8_t> data) {
 
 }  // namespace plain_picture
 
+/// Turns the rows of a picture into a zlib stream.
+using TPacker = plain_picture::TBytes (*)(std::span<const uint8_t> rows);
+
 /// Writes out/<name>.png from pixels 0x??RRGGBB, rows from the top; the top byte is not shown.
-inline bool SavePlainPicture(const std::string& name, int width, int height, std::span<const uint32_t> pixels) {
+inline bool SavePlainPicture(const std::string& name, int width, int height, std::span<const uint32_t> pixels,
+                             TPacker pack = plain_picture::Stored) {
     using namespace plain_picture;
     constexpr uint8_t kDepth = 8, kTrueColour = 2, kNoFilter = 0;
     TBytes header;
@@ -91,7 +95,7 @@ inline bool SavePlainPicture(const std::string& name, int width, int height, std
 
     TBytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     AppendChunk(file, "IHDR", header);
-    AppendChunk(file, "IDAT", Stored(rows));
+    AppendChunk(file, "IDAT", pack(rows));
     AppendChunk(file, "IEND", {});
     std::filesystem::create_directories("out");
     std::ofstream stream("out/" + name + ".png", std::ios::binary);
