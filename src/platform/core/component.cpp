@@ -25,13 +25,6 @@ TComponent* TComponent::FindComponent(std::wstring_view name) const {
     return found == FComponents.end() ? nullptr : *found;
 }
 
-void TComponent::InsertComponent(TComponent* component) {
-    if (component->FOwner) component->FOwner->RemoveComponent(component);
-    FComponents.push_back(component);
-    component->FOwner = this;
-    Notification(component, opInsert);
-}
-
 void TComponent::RemoveComponent(TComponent* component) {
     if (std::erase(FComponents, component) == 0) return;
     component->FOwner = nullptr;

@@ -32,8 +32,6 @@ public:
     const std::vector<TComponent*>& Components() const { return FComponents; }
     /// The owned component of that name, in any letter case, or null.
     TComponent* FindComponent(std::wstring_view name) const;
-    /// Takes a component over from its owner, if it has one.
-    void InsertComponent(TComponent* component);
     /// Gives a component up without freeing it.
     void RemoveComponent(TComponent* component);
 
