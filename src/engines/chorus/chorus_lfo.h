@@ -8,6 +8,8 @@
 
 enum class LfoWave { Triangle, Sine };
 
+inline constexpr double kSecondsPerMinute = 60;
+
 /// The oscillator that moves both delays. It runs at its own rate, or at the song's tempo; then it also follows
 /// the song position, from a start of the transport until its sync settings are next touched.
 class ChorusLfo {
@@ -35,7 +37,7 @@ public:
         FLastPosition = position;
         if (FSync) {
             if (FRelock && position >= 0) FPhase = fraction(float(position / FSyncPeriod + FStartPhase));
-            FIncrement = float(tempo / (60 * FSyncPeriod * FSampleRate));
+            FIncrement = float(tempo / (kSecondsPerMinute * FSyncPeriod * FSampleRate));
         }
         const float left = FPhase, right = fraction(left + FStereoPhase);
         FPhase = fraction(left + FIncrement);
@@ -57,9 +59,12 @@ private:
         return phase < 0.25f ? 2 * phase + 0.5f : phase < 0.75f ? 1.5f - 2 * phase : 2 * (phase - 0.75f);
     }
 
+    /// That of the first preset.
+    static constexpr float kStartHertz = 0.4f;
+
     float FSampleRate = kDefaultSampleRate;
     LfoWave FWave = LfoWave::Triangle;
-    float FPhase = 0, FIncrement = 0.4f / kDefaultSampleRate, FStartPhase = 0, FStereoPhase = 0.5f;
+    float FPhase = 0, FIncrement = kStartHertz / kDefaultSampleRate, FStartPhase = 0, FStereoPhase = 0.5f;
     bool FSync = false, FRelock = true;
     double FSyncPeriod = 1, FLastPosition = -1;
 };

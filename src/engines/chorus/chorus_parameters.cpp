@@ -6,22 +6,40 @@ namespace {
 
 enum Mode { kChorus1, kChorus2, kCustom };
 constexpr int kModeCount = kCustom + 1;
+/// Keeps a value of 1 in the last mode.
+constexpr float kModeMargin = 0.9999f;
 /// Synced periods are counted in ticks, and shown as sixteenth notes and ticks.
 constexpr int kTicksPerSixteenth = 48;
+constexpr int kSixteenthsPerQuarter = 4;
+/// The synced period spans this many octaves, from 128 sixteenth notes down to one tick.
+constexpr double kSyncOctaves = 7;
+/// 128 / 127 in single precision, which stretches 2^7 - 1 to 128 sixteenth notes.
+constexpr double kSyncStretch = 1.0078740119934082;
+/// 128 sixteenth notes. The mapping shortens it by a tick, which the tick added back restores; the tenth over that
+/// guards the truncation.
+constexpr float kLongestSyncTicks = 6144, kSyncTicksAdded = 1.1f;
 
-int modeOf(float v) { return Trunc(v * kModeCount * 0.9999f); }
+constexpr float kFastestLfoHertz = 10;
+constexpr float kShortestDelayMs = 0.2f, kDelayRangeMs = 9.8f, kSecondsPerMs = 0.001f;
+constexpr float kLowestHighPassHertz = 10, kHighPassRangeHertz = 160;
+constexpr float kMostGainDecibels = 12;
+constexpr float kQuietestHissDecibels = -90, kHissRangeDecibels = 50;
+constexpr float kMostFeedback = 0.63f;
+constexpr float kDegreesPerCycle = 360, kMsPerSecond = 1000, kPercent = 100;
+
+int modeOf(float v) { return Trunc(v * kModeCount * kModeMargin); }
 bool isOn(float v) { return v >= 0.5f; }
-float lfoHertz(float v) { return v * v * 10; }
-float delaySeconds(float v) { return (v * 9.8f + 0.2f) * 0.001f; }
-float highPassHertz(float v) { return v * v * 160 + 10; }
-float gainDecibels(float v) { return v * 12; }
-float hissDecibels(float v) { return v * 50 - 90; }
+float lfoHertz(float v) { return v * v * kFastestLfoHertz; }
+float delaySeconds(float v) { return (v * kDelayRangeMs + kShortestDelayMs) * kSecondsPerMs; }
+float highPassHertz(float v) { return v * v * kHighPassRangeHertz + kLowestHighPassHertz; }
+float gainDecibels(float v) { return v * kMostGainDecibels; }
+float hissDecibels(float v) { return v * kHissRangeDecibels + kQuietestHissDecibels; }
 float amplitude(float decibels) { return float(std::pow(10.0, decibels / 20.0)); }
 
-/// Seven octaves, from 128 sixteenth notes down to one tick.
 int syncTicks(float v) {
-    const float sixteenths = float((std::exp2((1.0 - v) * 7) - 1) * 1.0078740119934082);
-    return std::max(Trunc(sixteenths * kTicksPerSixteenth * 6143 / 6144 + 1.1f), 1);
+    const float sixteenths = float((std::exp2((1.0 - v) * kSyncOctaves) - 1) * kSyncStretch);
+    return std::max(
+        Trunc(sixteenths * kTicksPerSixteenth * (kLongestSyncTicks - 1) / kLongestSyncTicks + kSyncTicksAdded), 1);
 }
 
 struct Preset {
@@ -69,16 +87,16 @@ void applySpeed(StereoChorus& chorus, Setting v) {
     const float speed = v.All[cpLfoSpeed];
     chorus.setLfoSync(isOn(v.All[cpLfoSync]));
     chorus.setLfoRate(lfoHertz(speed));
-    chorus.setSyncPeriod(double(syncTicks(speed)) / kTicksPerSixteenth / 4);
+    chorus.setSyncPeriod(double(syncTicks(speed)) / kTicksPerSixteenth / kSixteenthsPerQuarter);
 }
 
 // Texts follow the C formatting rules, the same on every platform.
 std::string switchText(Setting v) { return isOn(v) ? "On" : "Off"; }
 std::string waveText(Setting v) { return isOn(v) ? "Sine" : "Triangle"; }
-std::string phaseText(Setting v) { return fmt::sprintf("%.1f", v * 360); }
-std::string delayText(Setting v) { return fmt::sprintf("%.2f", delaySeconds(v) * 1000); }
-std::string mixText(Setting v) { return fmt::sprintf("%.0f%% Dry/%.0f%% Wet", (1 - v) * 100, v * 100); }
-std::string feedbackText(Setting v) { return fmt::sprintf("%.1f", v * 100); }
+std::string phaseText(Setting v) { return fmt::sprintf("%.1f", v * kDegreesPerCycle); }
+std::string delayText(Setting v) { return fmt::sprintf("%.2f", delaySeconds(v) * kMsPerSecond); }
+std::string mixText(Setting v) { return fmt::sprintf("%.0f%% Dry/%.0f%% Wet", (1 - v) * kPercent, v * kPercent); }
+std::string feedbackText(Setting v) { return fmt::sprintf("%.1f", v * kPercent); }
 std::string highPassText(Setting v) { return fmt::sprintf("%.2f", highPassHertz(v)); }
 std::string gainText(Setting v) { return fmt::sprintf("%.2f", gainDecibels(v)); }
 
@@ -121,7 +139,7 @@ constexpr struct {
     {"Wet/Dry Mix", "", 0.5f, kCustomOnly, mixText, [](auto& c, Setting v) { c.setMix(v); }},
     {"Mono Input", "", 0, kAlways, switchText, [](auto& c, Setting v) { c.setMonoInput(isOn(v)); }},
     {"Wet Polarity", "", 0, kCustomOnly, switchText, [](auto& c, Setting v) { c.setWetPolarity(isOn(v)); }},
-    {"Feedback", "%", 0, kCustomOnly, feedbackText, [](auto& c, Setting v) { c.setFeedback(v * 0.63f); }},
+    {"Feedback", "%", 0, kCustomOnly, feedbackText, [](auto& c, Setting v) { c.setFeedback(v * kMostFeedback); }},
     {"Wet HP Freq", "Hz", 0.5f, kCustomOnly, highPassText,
      [](auto& c, Setting v) { c.setWetHighPass(highPassHertz(v)); }},
     {"Gain", "dB", 0, kAlways, gainText, [](auto& c, Setting v) { c.setGain(amplitude(gainDecibels(v))); }},

@@ -50,7 +50,7 @@ SongTime ChorusEnginePlug::askSongTime() {
     const VstTimeInfo* time = getTimeInfo(kWantedTime);
     if (time && time->tempo > 0 && std::isfinite(time->tempo)) FTempo = time->tempo;
     if (time && (time->flags & kVstTransportPlaying) && std::isfinite(time->ppqPos))
-        return {.Position = time->ppqPos, .Step = FTempo / 60 / FSampleRate, .Tempo = FTempo};
+        return {.Position = time->ppqPos, .Step = FTempo / kSecondsPerMinute / FSampleRate, .Tempo = FTempo};
     return {.Position = -1, .Step = 0, .Tempo = FTempo};
 }
 

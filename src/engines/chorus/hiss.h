@@ -24,8 +24,10 @@ private:
 
     /// Uniform in -1..1.
     static float white(uint32_t& state) {
-        state = state * 196314165u + 907633515u;
-        return float(int32_t(state)) * 0x1p-31f;
+        constexpr uint32_t kMultiplier = 196314165u, kIncrement = 907633515u;
+        constexpr float kFromInt32 = 0x1p-31f;
+        state = state * kMultiplier + kIncrement;
+        return float(int32_t(state)) * kFromInt32;
     }
 
     void followLfo(TStereo lfo);

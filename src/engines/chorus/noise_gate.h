@@ -10,12 +10,14 @@
 /// It counts in frames of 44.1 kHz whatever the rate.
 class NoiseGate {
 public:
-    NoiseGate() { setRelease(0.15f); }
+    NoiseGate() { setRelease(kUsualReleaseSeconds); }
 
     void setThreshold(float amplitude) { FThreshold = amplitude; }
     void setHold(float seconds) { FHold = Trunc(seconds * kDefaultSampleRate); }
     /// The time in which the gain falls to a tenth.
-    void setRelease(float seconds) { FRelease = float(std::pow(0.1, 1 / (double(seconds) * kDefaultSampleRate))); }
+    void setRelease(float seconds) {
+        FRelease = float(std::pow(kReleaseFall, 1 / (double(seconds) * kDefaultSampleRate)));
+    }
 
     TStereo process(TStereo frame) {
         if (std::abs(frame[kLeft]) >= FThreshold || std::abs(frame[kRight]) >= FThreshold) {
@@ -30,6 +32,11 @@ public:
     }
 
 private:
-    float FThreshold = 0.0025f, FGain = 0, FRelease;
-    int FHold = 440, FHoldLeft = 0;
+    static constexpr double kReleaseFall = 0.1;
+    static constexpr float kUsualReleaseSeconds = 0.15f;
+    static constexpr float kUsualThreshold = 0.0025f;
+    static constexpr int kUsualHoldFrames = 440;  ///< about 10 ms
+
+    float FThreshold = kUsualThreshold, FGain = 0, FRelease;
+    int FHold = kUsualHoldFrames, FHoldLeft = 0;
 };
