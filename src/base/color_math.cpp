@@ -10,6 +10,12 @@ namespace {
 
 constexpr float kFixedLuminanceToUnit = 1.0f / (1 << 24);
 constexpr int kDropFractionBits = 22;  // of LuminanceDrop
+constexpr TLuminanceWeights kLuminanceIn16384ths{4899, 9617, 1868};
+/// Rec. 709's shares of linear red, green and blue in brightness.
+constexpr float kRedBrightness = 0.212655f, kGreenBrightness = 0.715158f, kBlueBrightness = 0.072187f;
+/// A background at most this bright, 0..1, takes a lighter contrast colour; and how far its lightness then moves.
+constexpr float kStrongContrastDarkest = 0.5f, kStrongContrastStep = 0.7f;
+constexpr float kWeakContrastDarkest = 0.7f, kWeakContrastStep = 0.5f;
 
 /// The channels of a colour as 0..255.
 TRGBF LevelsOf(TColor color) {
@@ -23,9 +29,7 @@ TColor FromLevels(float red, float green, float blue) {
 }
 
 /// Luminance * 16384, coarse enough to leave room for a factor of 256.
-int CoarseLuminance(TColor color) {
-    return static_cast<int>((color & 0xFF) * 4899 + (color >> 8 & 0xFF) * 9617 + (color >> 16 & 0xFF) * 1868);
-}
+int CoarseLuminance(TColor color) { return WeighedChannels(color, kLuminanceIn16384ths); }
 
 /// In 256ths of CoarseLuminance: how far `color` must fall to be darker than itself and `other` by these amounts.
 int LuminanceDrop(TColor color, TColor other, int amount, int otherAmount) {
@@ -137,15 +141,18 @@ TColor ColorizeColor(TColor base, TColor tint, float maxSaturation) {
 }
 
 float PerceivedBrightness(float red, float green, float blue, float gamma) {
-    const auto weigh = [](float r, float g, float b) { return 0.212655f * r + 0.715158f * g + 0.072187f * b; };
+    const auto weigh = [](float r, float g, float b) {
+        return kRedBrightness * r + kGreenBrightness * g + kBlueBrightness * b;
+    };
     if (gamma == 1) return weigh(red, green, blue);  // Spares every caption four slow powers.
     return std::pow(weigh(std::pow(red, gamma), std::pow(green, gamma), std::pow(blue, gamma)), 1 / gamma);
 }
 
 TColor ContrastColor(TColor background, bool strong) {
     const auto [red, green, blue] = LevelsOf(background);
-    const bool isDark = PerceivedBrightness(red / 255, green / 255, blue / 255, 1) <= (strong ? 0.5f : 0.7f);
-    const float step = strong ? 0.7f : 0.5f;
+    const float darkest = strong ? kStrongContrastDarkest : kWeakContrastDarkest;
+    const bool isDark = PerceivedBrightness(red / 255, green / 255, blue / 255, 1) <= darkest;
+    const float step = strong ? kStrongContrastStep : kWeakContrastStep;
     const auto [hue, lightness, saturation] = ColorToHLS(background);
     return HLSToColor(hue, std::clamp(isDark ? lightness + step : lightness - step, 0.0f, 1.0f), saturation);
 }

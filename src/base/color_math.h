@@ -29,10 +29,19 @@ constexpr TColor KeepAlpha(TColor changed, TColor source) { return (changed & 0x
 
 }  // namespace color_lanes
 
-/// Luminance in 16.16 fixed point: 0 for black, 255 << 16 for white.
-constexpr int ColorLuminanceFixed(TColor color) {
-    return static_cast<int>((color & 0xFF) * 19595 + (color >> 8 & 0xFF) * 38470 + (color >> 16 & 0xFF) * 7471);
+/// The shares of red, green and blue in luminance, 0.299, 0.587 and 0.114, as whole fractions of one unit.
+struct TLuminanceWeights {
+    int Red, Green, Blue;
+};
+inline constexpr TLuminanceWeights kLuminanceIn65536ths{19595, 38470, 7471};
+
+constexpr int WeighedChannels(TColor color, TLuminanceWeights weights) {
+    return static_cast<int>((color & 0xFF) * weights.Red + (color >> 8 & 0xFF) * weights.Green +
+                            (color >> 16 & 0xFF) * weights.Blue);
 }
+
+/// Luminance in 16.16 fixed point: 0 for black, 255 << 16 for white.
+constexpr int ColorLuminanceFixed(TColor color) { return WeighedChannels(color, kLuminanceIn65536ths); }
 
 /// 0..255.
 constexpr int ColorLuminance(TColor color) { return ColorLuminanceFixed(color) >> 16; }

@@ -1,5 +1,6 @@
 #include "runtime/vecprims/renderer/paint.h"
 
+#include "abi/color.h"
 #include "numeric/rounding.h"
 #include "numeric/simd.h"
 
@@ -27,8 +28,6 @@ constexpr auto kDither = [] {
     }
     return rows;
 }();
-
-uint32_t PixelOf(TColor color) { return (color & 0xFF00FF00) | (color & 0xFF) << 16 | (color >> 16 & 0xFF); }
 
 bool IsOpaqueRamp(std::span<const TRampEntry> ramp) {
     int16_t lowest = INT16_MAX;
@@ -84,7 +83,7 @@ void TShader::Shade(int x, int y, std::span<uint32_t> pixels) const {
     switch (FPaint.Kind) {
         case TPaint::TKind::Linear: return ShadeGradient<false>(x - FAnchor.X, y - FAnchor.Y, pixels);
         case TPaint::TKind::Radial: return ShadeGradient<true>(x - FAnchor.X, y - FAnchor.Y, pixels);
-        default: return FillByGroups(pixels, [group = _mm_set1_epi32(PixelOf(FPaint.Color))] { return group; });
+        default: return FillByGroups(pixels, [group = _mm_set1_epi32(SwapRedBlue(FPaint.Color))] { return group; });
     }
 }
 
