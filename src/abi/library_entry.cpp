@@ -62,7 +62,8 @@ private:
         }
     }
 
-    std::array<std::atomic<T>, 256> FPlaces{};
+    static constexpr std::size_t kMostHeld = 256;
+    std::array<std::atomic<T>, kMostHeld> FPlaces{};
 };
 
 constinit THeld<HANDLE> handles;

@@ -15,6 +15,9 @@ constexpr int kSlowestTrustedHz = 50;
 constexpr int kTooFastHz = 120;
 constexpr int kAssumedHz = 60;
 constexpr int kMsPastRefresh = 2;
+constexpr int kMsPerSecond = 1000;
+/// A delay that waits for a refresh is at most this share of the interval.
+constexpr int64_t kLongestDelayPart = 3, kLongestDelayOf = 2;
 
 std::optional<DWM_TIMING_INFO> CompositorTiming() {
     DWM_TIMING_INFO timing{.cbSize = sizeof timing};
@@ -25,7 +28,8 @@ std::optional<DWM_TIMING_INFO> CompositorTiming() {
 std::optional<int> CompositorInterval(int frames) {
     const auto timing = CompositorTiming();
     if (!timing || timing->rateRefresh.uiNumerator == 0) return std::nullopt;
-    int interval = Floor(1000.0 * frames * timing->rateRefresh.uiDenominator / timing->rateRefresh.uiNumerator);
+    int interval =
+        Floor(double{kMsPerSecond} * frames * timing->rateRefresh.uiDenominator / timing->rateRefresh.uiNumerator);
     if (interval <= 0) return std::nullopt;
     while (interval < kShortestFrameMs * frames) interval *= 2;
     return interval <= kLongestFrameMs * frames ? std::optional(interval) : std::nullopt;
@@ -44,7 +48,7 @@ int EstimatedFrameRate() {
 int GetAnimFrameInterval(int extraFrames) {
     const int frames = extraFrames + 1;
     if (const auto interval = CompositorInterval(frames)) return *interval;
-    return -(1000 * frames / EstimatedFrameRate());
+    return -(kMsPerSecond * frames / EstimatedFrameRate());
 }
 
 int DelayToRefresh(int interval) {
@@ -54,9 +58,9 @@ int DelayToRefresh(int interval) {
     LARGE_INTEGER now;
     if (refresh <= 0 || frequency == 0 || !QueryPerformanceCounter(&now)) return interval;
 
-    const int64_t periodCounts = frequency * interval / 1000;
+    const int64_t periodCounts = frequency * interval / kMsPerSecond;
     const int64_t untilBlank = static_cast<int64_t>(timing->qpcVBlank) - now.QuadPart;
     const int64_t untilTarget = untilBlank + refresh * ((periodCounts + refresh / 2 - untilBlank) / refresh);
-    const int64_t delay = std::max<int64_t>(untilTarget * 1000 / frequency + kMsPastRefresh, 1);
-    return static_cast<int>(std::min(delay, int64_t{interval} * 3 / 2));
+    const int64_t delay = std::max<int64_t>(untilTarget * kMsPerSecond / frequency + kMsPastRefresh, 1);
+    return static_cast<int>(std::min(delay, interval * kLongestDelayPart / kLongestDelayOf));
 }

@@ -7,8 +7,10 @@ namespace {
 
 constinit TNewerWindows table;
 
-/// The libraries that were loaded for the table; those that every process has are only looked up.
-constinit HMODULE ownLibraries[5] = {};
+/// The libraries that were loaded for the table: dwmapi, avrt, advapi32, PowrProf and SHCore. Those that every
+/// process has are only looked up.
+constexpr int kOwnLibraryCount = 5;
+constinit HMODULE ownLibraries[kOwnLibraryCount] = {};
 
 HMODULE LoadSystemLibrary(const wchar_t* name) {
     HMODULE* slot = std::ranges::find(ownLibraries, nullptr);

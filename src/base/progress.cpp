@@ -5,9 +5,11 @@
 
 namespace {
 
+constexpr std::size_t kLongestCaption = 1024;
+
 struct TProgressState {
     TProgressHandler Handler;
-    std::array<wchar_t, 1024> Caption{};
+    std::array<wchar_t, kLongestCaption> Caption{};
     size_t CaptionLength = 0;
 };
 

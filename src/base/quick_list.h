@@ -37,7 +37,11 @@ public:
         FCount = std::min(FCount, capacity);
     }
 
-    void Grow() { SetCapacity(Capacity() + (Capacity() <= 64 ? 16 : Capacity() / 4)); }
+    /// By a few slots while the list is small, then by a quarter.
+    void Grow() {
+        constexpr int kSmall = 64, kSmallGrowth = 16, kLargeGrowthShare = 4;
+        SetCapacity(Capacity() + (Capacity() <= kSmall ? kSmallGrowth : Capacity() / kLargeGrowthShare));
+    }
 
     /// Gives all memory back.
     void Clear() { SetCapacity(0); }

@@ -36,13 +36,19 @@ constexpr wchar_t kGlyphPasswordStar = 0x2605;
 constexpr wchar_t kGlyphDecimalMark = 0xE5A0;  ///< Takes no room.
 
 /// The picture of an icon number of the name editor.
-constexpr wchar_t MixerIconGlyph(int index) { return static_cast<wchar_t>(0xF400 + index); }
+constexpr wchar_t MixerIconGlyph(int index) {
+    constexpr wchar_t kFirstMixerIcon = 0xF400;
+    return static_cast<wchar_t>(kFirstMixerIcon + index);
+}
 
-/// Which of the two sets of in-text marks holds the character: 1, 2, or 0 for neither.
+/// Which of the two sets of in-text marks holds the character: 1, 2, or 0 for neither. Each set fills the block of
+/// 256 characters that starts at its first.
 constexpr int IconFontIndex(wchar_t ch) {
-    switch (ch >> 8) {
-        case 0xE4: return 1;
-        case 0xE5: return 2;
+    constexpr wchar_t kFirstMark = 0xE400, kFirstOtherMark = 0xE500;
+    constexpr int kBlockBits = 8;
+    switch (ch >> kBlockBits) {
+        case kFirstMark >> kBlockBits: return 1;
+        case kFirstOtherMark >> kBlockBits: return 2;
         default: return 0;
     }
 }

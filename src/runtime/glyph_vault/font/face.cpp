@@ -45,7 +45,8 @@ HFONT CreateOutlineFont(const TFontIdentity& identity) {
 float ToEms(float units) { return units / kEmSize; }
 
 TPointF ToEms(POINTFX point) {
-    const auto ems = [](FIXED value) { return ToEms(value.value + value.fract / 65536.0f); };
+    constexpr float kFractionsPerUnit = 65536;
+    const auto ems = [](FIXED value) { return ToEms(value.value + value.fract / kFractionsPerUnit); };
     return {ems(point.x), ems(point.y)};
 }
 

@@ -51,7 +51,8 @@ float Tone(float area, float steepness, float gamma) {
 }
 
 std::vector<float> GaussianKernel(float deviation) {
-    const int reach = Ceil(2.5f * deviation);
+    constexpr float kDeviationsReached = 2.5f;
+    const int reach = Ceil(kDeviationsReached * deviation);
     std::vector<float> kernel;
     for (int i = -reach; i <= reach; ++i) kernel.push_back(std::exp(-0.5f * i * i / (deviation * deviation)));
     const float sum = std::accumulate(kernel.begin(), kernel.end(), 0.0f);

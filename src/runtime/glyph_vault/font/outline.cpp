@@ -18,9 +18,10 @@ float Length(TPointF vector) { return std::hypot(vector.X, vector.Y); }
 
 /// The unit vector from a point to its nearest distinct neighbour, looking `step` places on at a time.
 TPointF DirectionFrom(const TContour& contour, size_t index, size_t step) {
+    constexpr float kNoDistance = 1e-4f;  // neighbours closer than this give no direction
     for (size_t tried = 1; tried < contour.size(); ++tried) {
         const TPointF to = contour[(index + tried * step) % contour.size()].At - contour[index].At;
-        if (const float length = Length(to); length > 1e-4f) return {to.X / length, to.Y / length};
+        if (const float length = Length(to); length > kNoDistance) return {to.X / length, to.Y / length};
     }
     return {};
 }

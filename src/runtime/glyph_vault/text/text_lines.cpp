@@ -7,6 +7,9 @@ namespace {
 
 constexpr wchar_t kEllipsis = 0x2026;
 constexpr wchar_t kReplacement = 0xFFFD;
+/// The spaces of the general punctuation block, from the en quad to the zero-width space.
+constexpr wchar_t kFirstWideSpace = 0x2000, kZeroWidthSpace = 0x200B;
+constexpr wchar_t kIdeographicSpace = 0x3000;
 constexpr int kSpacesPerTab = 8;
 constexpr double kSlack = 0.01;  // pixels by which text may be too wide and still fit
 
@@ -15,7 +18,7 @@ constexpr bool IsLowSurrogate(wchar_t ch) { return (ch & 0xFC00) == 0xDC00; }
 
 bool IsSpace(const TCell& cell) {
     const wchar_t ch = cell.Glyph->Char;
-    return ch == L' ' || (ch >= 0x2000 && ch <= 0x200B) || ch == 0x3000;
+    return ch == L' ' || (ch >= kFirstWideSpace && ch <= kZeroWidthSpace) || ch == kIdeographicSpace;
 }
 
 bool MayBreakAfter(const TCell& cell) { return IsSpace(cell) || cell.Glyph->Char == L'-'; }

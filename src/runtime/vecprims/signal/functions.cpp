@@ -7,11 +7,13 @@ namespace {
 
 /// Beyond this the Bessel function leaves the range of a double.
 constexpr double kLargestKaiserBeta = 700;
+/// The series stops at the first term that no longer moves the sum by this share.
+constexpr double kSeriesPrecision = 1e-12;
 
 /// The modified Bessel function of the first kind and order 0.
 double BesselI0(double x) {
     double sum = 1, term = 1;
-    for (double k = 1; term > sum * 1e-12; ++k) {
+    for (double k = 1; term > sum * kSeriesPrecision; ++k) {
         term *= x * x / (4 * k * k);
         sum += term;
     }
