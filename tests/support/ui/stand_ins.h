@@ -3,30 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
-#include "platform/ui/clock.h"
 #include "platform/ui/handles.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/monitors.h"
-
-/// A clock that moves only when told.
-class TSteppedClock : TScoped {
-public:
-    TSteppedClock() { MillisecondClock.Replace(Bind<&TSteppedClock::Now>(this)); }
-    ~TSteppedClock() { MillisecondClock.Replace({}); }
-
-    std::uint32_t Now() const { return FNow; }
-    void Advance(std::uint32_t milliseconds) { FNow += milliseconds; }
-
-private:
-    std::atomic<std::uint32_t> FNow = 1'000'000;
-};
 
 class TFakeMonitors : TScoped {
 public:
