@@ -42,7 +42,6 @@ public:
         FInstance->Prepare(44100);
     }
 
-    TPlugInstance& Instance() { return *FInstance; }
     HWND Editor() const { return FInstance->Plug().EditorHandle; }
     TPoint OnScreen(TPoint inEditor) const {
         POINT point = AsPOINT(inEditor);
