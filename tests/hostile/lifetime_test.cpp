@@ -16,6 +16,8 @@ struct TEditorPlaces {
     bool MenuOnPress;
 };
 
+constexpr int kRate = 44100;
+
 const TEditorPlaces kPlaces[] = {{"Tonewarp", {332, 144}, false}, {"VelvetSwirl", {527, 100}, true}};
 
 /// Top-level windows of this thread that show: the host's, and any menu.
@@ -39,7 +41,7 @@ class TDoomedInstance {
 public:
     explicit TDoomedInstance(const char* plug) : FLibrary(InstalledPlugPath(plug)) {
         FInstance.emplace(FLibrary, FHost);
-        FInstance->Prepare(44100);
+        FInstance->Prepare(kRate);
     }
 
     HWND Editor() const { return FInstance->Plug().EditorHandle; }
@@ -60,8 +62,8 @@ public:
     /// A new instance of the same library that still renders.
     void ShowTheLibraryStillWorks() {
         FInstance.emplace(FLibrary, FHost);
-        FInstance->Prepare(44100);
-        TSignal sound = Interleaved(Sawtooth(44100, 220, 44100), Sawtooth(44100, 220, 44100));
+        FInstance->Prepare(kRate);
+        TSignal sound = Interleaved(Sawtooth(kRate, 220, kRate), Sawtooth(kRate, 220, kRate));
         FInstance->Process(sound);
         EXPECT_EQ(FirstNonFinite(sound), -1);
         EXPECT_GT(RmsOf(SecondHalf(sound)), 0.01);
@@ -187,7 +189,7 @@ protected:
     void Round(bool pinWindowsLibraries = false) {
         {
             TPlugDriver plug(GetParam());
-            plug.Prepare(44100);
+            plug.Prepare(kRate);
             plug.OpenEditor();
             plug.Render(TSignal(2 * 4096));
             if (pinWindowsLibraries) PinWindowsLibraries();

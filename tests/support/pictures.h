@@ -37,10 +37,11 @@ public:
 
     void Save(const std::string& name) const {
         constexpr int kGap = 6, kLabelHeight = 15, kNarrowestColumn = 96;
+        constexpr TPixelColor kSheetColor = 0xFF181A1C, kLabelColor = 0xFFD8D8D8;
         const TSize step{std::max(FCellSize.Width, kNarrowestColumn) + kGap, FCellSize.Height + kLabelHeight + kGap};
         const int rows = (int(FCells.size()) + FColumns - 1) / FColumns;
         TDIB sheet;
-        Prepare(sheet, {FColumns * step.Width + kGap, rows * step.Height + kGap}, 0xFF181A1C);
+        Prepare(sheet, {FColumns * step.Width + kGap, rows * step.Height + kGap}, kSheetColor);
         TQuickFont font;
         font.SetHeight(11);
 
@@ -48,7 +49,7 @@ public:
             const int left = kGap + index % FColumns * step.Width, top = kGap + index / FColumns * step.Height;
             cell.Picture.CopyTo(sheet, left, top, cell.Picture.PixelBounds());
             const TRect label = TRect::FromSize(left, top + FCellSize.Height, step.Width - kGap, kLabelHeight);
-            sheet.DrawText(font, cell.Label, label, tfMiddle | tfClip | tfNoPrefix, 0xFFD8D8D8);
+            sheet.DrawText(font, cell.Label, label, tfMiddle | tfClip | tfNoPrefix, kLabelColor);
             ++index;
         }
         SavePicture(sheet, name);

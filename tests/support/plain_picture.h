@@ -17,10 +17,11 @@ namespace plain_picture {
 using TBytes = std::vector<uint8_t>;
 
 constexpr auto kCrcTable = [] {
+    constexpr uint32_t kReversedPolynomial = 0xEDB88320;
     std::array<uint32_t, 256> table{};
     for (uint32_t n = 0; n < table.size(); ++n) {
         uint32_t c = n;
-        for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320 ^ c >> 1 : c >> 1;
+        for (int bit = 0; bit < 8; ++bit) c = c & 1 ? kReversedPolynomial ^ c >> 1 : c >> 1;
         table[n] = c;
     }
     return table;
