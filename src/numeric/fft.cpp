@@ -161,7 +161,8 @@ void TComplexFFT<T>::Forward(T* re, T* im, T* work) const {
 }
 
 // Even and odd samples travel as the real and imaginary parts of a transform of half the size; the symmetry of
-// real spectra tells the two apart again.
+// real spectra tells the two apart again. The half transform needs as much room again, which the target has to
+// spare until the last step: that keeps the memory that one transform touches small.
 
 template <class T>
 TRealFFT<T>::TRealFFT(int order) : FSize(size_t(1) << order), FHalf(std::max(order - 1, 0)) {
@@ -179,7 +180,7 @@ void TRealFFT<T>::Forward(const T* samples, T* packed, T* work) const {
         const auto [even, odd] = LoadAlternating<V>(samples + 2 * i);
         z.Put(i, TComplex<V>{even, odd});
     });
-    FHalf.Forward(z.Re, z.Im, work + FSize);
+    FHalf.Forward(z.Re, z.Im, packed);
     packed[0] = z.Re[0] + z.Im[0];
     packed[FSize - 1] = z.Re[0] - z.Im[0];
     ForEachLane<T>(1, half, [=]<class V>(V, size_t k) {
@@ -201,7 +202,7 @@ void TRealFFT<T>::Inverse(const T* packed, T* samples, T* work) const {
         const auto a = PackedBin<V>(packed, k), b = Mirrored(PackedBin<V>(packed, MirrorStart<V, T>(half, k)));
         z.Put(k, (a + b).PlusITimes(twiddles.template Get<V>(k).Conjugate() * (a - b)));
     });
-    FHalf.Inverse(z.Re, z.Im, work + FSize);
+    FHalf.Inverse(z.Re, z.Im, samples);
     ForEachLane<T>(0, half, [=]<class V>(V, size_t i) {
         StoreAlternating(samples + 2 * i, Load<V>(z.Re + i), Load<V>(z.Im + i));
     });

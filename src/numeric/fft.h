@@ -37,10 +37,10 @@ public:
     explicit TRealFFT(int order);
 
     size_t Size() const { return FSize; }
-    /// How many T the work area holds.
-    size_t WorkSize() const { return 2 * FSize; }
+    /// How many T the work area holds. The target also serves as work area while the transform runs.
+    size_t WorkSize() const { return FSize; }
 
-    /// Source and target may be the same array.
+    /// Source and target may be the same array; neither may overlap the work area.
     void Forward(const T* samples, T* packed, T* work) const;
     void Inverse(const T* packed, T* samples, T* work) const;
 

@@ -83,4 +83,25 @@ TYPED_TEST(FFT, RealPacksTheDirectSumAndInvertsInPlace) {
     }
 }
 
+// The target serves as work area on the way, which must not reach the source.
+TYPED_TEST(FFT, RealOutOfPlaceLeavesItsSourceAndMatchesInPlace) {
+    for (int order = 0; order <= kLargestOrder; ++order) {
+        const TRealFFT<TypeParam> fft(order);
+        const auto samples = Noise<TypeParam>(fft.Size(), 4);
+        auto inPlace = samples, source = samples;
+        std::vector<TypeParam> packed(fft.Size()), restored(fft.Size()), work(fft.WorkSize());
+
+        fft.Forward(inPlace.data(), inPlace.data(), work.data());
+        fft.Forward(source.data(), packed.data(), work.data());
+        ASSERT_EQ(source, samples) << fft.Size();
+        ASSERT_EQ(packed, inPlace) << fft.Size();
+
+        const auto spectrum = packed;
+        fft.Inverse(packed.data(), restored.data(), work.data());
+        ASSERT_EQ(packed, spectrum) << fft.Size();
+        fft.Inverse(inPlace.data(), inPlace.data(), work.data());
+        ASSERT_EQ(restored, inPlace) << fft.Size();
+    }
+}
+
 }  // namespace

@@ -35,8 +35,10 @@ public:
 
     void Reset();
 
-private:
+    /// Whether the shifter is fed something other than the input, in this run.
     bool LoopsThroughShifter() const { return FMode == DelayPostShift || FMode == DelayPreShift; }
+
+private:
     float Longest() const { return float(FRing.size() - 1); }
     /// Glides one frame towards the target, and reads for the frame `ahead` frames after the next to be written.
     TStereo Read(size_t ahead);

@@ -4,7 +4,8 @@
 
 #include "engines/pitch/engine_basics.h"
 
-/// Delays a signal by a whole number of frames.
+/// Delays a signal of frames or of single values by a whole number of frames.
+template <class T>
 class TLatencyRing {
 public:
     explicit TLatencyRing(int capacity) : FRing(capacity), FLength(capacity) {}
@@ -16,15 +17,15 @@ public:
         Reset();
     }
 
-    void Reset() { std::fill_n(FRing.begin(), FLength, TStereo{}); }
+    void Reset() { std::fill_n(FRing.begin(), FLength, T{}); }
 
     /// How many of `frames` lie in a row.
     size_t Limit(size_t frames) const { return std::min(frames, FLength - FIndex); }
     /// The frames that are due, to be read and then overwritten with the newest.
-    TRun Due(size_t frames) { return {FRing.data() + FIndex, frames}; }
+    std::span<T> Due(size_t frames) { return {FRing.data() + FIndex, frames}; }
     void Pass(size_t frames) { FIndex = FIndex + frames == FLength ? 0 : FIndex + frames; }
 
 private:
-    std::vector<TStereo> FRing;
+    std::vector<T> FRing;
     size_t FLength, FIndex = 0;
 };

@@ -21,11 +21,22 @@ constexpr float kLeastScore = -9e-10f;
 
 TFloat4 CountingFrom(int first) { return float(first) + TFloat4{0, 1, 2, 3}; }
 
+/// A transform holds only tables that never change, so one of each size serves every engine in the process; its
+/// tables then stay in the cache while many engines take turns.
+const TRealFFT<float>& SharedTransform(float rate) {
+    if (rate < kLongTransformRate) {
+        static const TRealFFT<float> shortTransform(kShortOrder);
+        return shortTransform;
+    }
+    static const TRealFFT<float> longTransform(kLongOrder);
+    return longTransform;
+}
+
 }  // namespace
 
 TPitchEstimator::TPitchEstimator(float rate)
     : FRate(rate),
-      FTransform(rate < kLongTransformRate ? kShortOrder : kLongOrder),
+      FTransform(SharedTransform(rate)),
       FSize(int(FTransform.Size())),
       FLowestBin(std::max(int(float(FSize) * kLowestFundamental / rate), 1)),
       FHighestBin(int(float(FSize) * kHighestFundamental / rate)),
@@ -33,8 +44,8 @@ TPitchEstimator::TPitchEstimator(float rate)
       FWork(FTransform.WorkSize()),
       FMagnitudes(FSize / 2) {}
 
-float TPitchEstimator::Estimate(std::span<const float> samples) {
-    Transform(samples);
+float TPitchEstimator::Estimate(size_t length) {
+    Transform(length);
     const auto peaks = FindPeaks();
     size_t highest = 0;
     for (size_t i = 1; i < peaks.size(); ++i)
@@ -51,12 +62,12 @@ float TPitchEstimator::Estimate(std::span<const float> samples) {
     return position * FRate / float(FSize);
 }
 
-void TPitchEstimator::Transform(std::span<const float> samples) {
+void TPitchEstimator::Transform(size_t length) {
     // One float in, the packed spectrum puts the two parts of bin k at 2k and 2k + 1.
-    float* data = FSpectrum.data() + 1;
-    const int count = std::min(int(samples.size()), FSize);
-    const float perSample = 1 / float(samples.size() - 1), scale = 1 / float(FSize);
-    std::fill(std::copy_n(samples.begin(), count, data), data + FSize, 0.0f);
+    float* data = Samples().data();
+    const int count = std::min(int(length), FSize);
+    const float perSample = 1 / float(length - 1), scale = 1 / float(FSize);
+    std::fill(data + count, data + FSize, 0.0f);
     for (int i = 0; i < count; i += kLanes)
         Store(data + i, Load<TFloat4>(data + i) * SquaredSine(CountingFrom(i) * perSample) * scale);
     FTransform.Forward(data, data, FWork.data());

@@ -9,7 +9,7 @@ constexpr double kGlideAtReferenceRate = 0.005;
 }  // namespace
 
 TPitchTracker::TPitchTracker(float rate)
-    : FEstimator(rate), FSamples(kWindowCapacity), FKeptPerSample(1 - rate / kReferenceRate * kGlideAtReferenceRate) {}
+    : FEstimator(rate), FKeptPerSample(1 - rate / kReferenceRate * kGlideAtReferenceRate) {}
 
 void TPitchTracker::SetWindow(int length) {
     FWindow = length;
@@ -17,14 +17,18 @@ void TPitchTracker::SetWindow(int length) {
 }
 
 void TPitchTracker::Hear(std::span<const float> samples) {
-    std::ranges::copy(samples, FSamples.begin() + FFilled);
+    // What lies beyond the transform's reach is left out, though the window still takes as long to fill.
+    const std::span<float> kept = FEstimator.Samples();
+    if (FFilled < kept.size())
+        std::ranges::copy(samples.first(std::min(samples.size(), kept.size() - FFilled)),
+                          kept.begin() + ptrdiff_t(FFilled));
     FFilled += samples.size();
     FGlided += samples.size();
     if (FFilled < FWindow) return;
 
     // The sample that fills the window already glides towards the new estimate.
     FGlideStart = AfterGliding(FGlided - 1);
-    FEstimate = FEstimator.Estimate({FSamples.data(), FWindow});
+    FEstimate = FEstimator.Estimate(FWindow);
     FGlided = 1;
     FFilled = 0;
 }

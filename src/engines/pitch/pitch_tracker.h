@@ -26,7 +26,6 @@ private:
     double AfterGliding(size_t samples) const;
 
     TPitchEstimator FEstimator;
-    std::vector<float> FSamples;
     size_t FWindow = kWindowCapacity, FFilled = 0;
     const double FKeptPerSample;  ///< the share of the way to the estimate that is left after a sample
     double FGlideStart = kLowestFundamental, FEstimate = kLowestFundamental;

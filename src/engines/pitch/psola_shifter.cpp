@@ -24,9 +24,7 @@ TPSOLAShifter::TPSOLAShifter(float rate)
     : FRate(rate),
       FVoicing(rate),
       FTracker(rate),
-      FVoicedRing(kLongestLatency),
-      FUnvoicedRing(kLongestLatency),
-      FDryRing(kLongestLatency),
+      FHeard(kLongestLatency),
       FGrains(int(rate * kSourceLength / kReferenceRate)) {
     RequestWindow(kInitialWindow, TPitchTracker::kWindowCapacity);
 }
@@ -43,44 +41,42 @@ void TPSOLAShifter::RequestWindow(float referenceSamples, int longest) {
 void TPSOLAShifter::TakeUpWindow() {
     const int window = FRequestedWindow.exchange(0);
     FTracker.SetWindow(window);
-    for (TLatencyRing* ring : {&FVoicedRing, &FUnvoicedRing, &FDryRing}) ring->SetLength(LatencyOf(window));
+    FHeard.SetLength(LatencyOf(window));
 }
 
 size_t TPSOLAShifter::BeginRun(size_t frames) {
     if (FRequestedWindow != 0) TakeUpWindow();
-    return FTracker.Limit(FVoicedRing.Limit(frames));
+    return FTracker.Limit(FHeard.Limit(frames));
 }
 
+/// Rebuilds the voiced part of what was heard a latency ago, and adds the unvoiced part as it was.
 void TPSOLAShifter::Play(TRun shifted) {
-    std::ranges::copy(FVoicedRing.Due(shifted.size()), shifted.begin());
+    std::array<TStereo, kLongestRun> room;
+    const TConstRun heard = FHeard.Input({room.data(), shifted.size()});
+    const std::span<const float> shares = FHeard.Shares(shifted.size());
+    for (size_t i = 0; i < shifted.size(); ++i) shifted[i] = shares[i] * heard[i];
     Resynthesise(shifted);
-    const TConstRun unvoiced = FUnvoicedRing.Due(shifted.size());
-    for (size_t i = 0; i < shifted.size(); ++i) shifted[i] += unvoiced[i];
+    for (size_t i = 0; i < shifted.size(); ++i) shifted[i] += (1 - shares[i]) * heard[i];
 }
 
-/// Splits the input into its voiced and unvoiced parts, and tracks the voiced part of the channel that is followed.
-void TPSOLAShifter::Hear(TConstRun input, bool mono) {
+/// Finds the voiced share of each frame, and tracks the voiced part of the channel that is followed.
+void TPSOLAShifter::Hear(TConstRun input, bool isDry, bool mono) {
     const TStereo weights = WeightsOf(mono ? AnalyseLeft : FChannel.load());
-    const TRun voiced = FVoicedRing.Due(input.size()), unvoiced = FUnvoicedRing.Due(input.size());
+    const std::span<float> shares = FHeard.Shares(input.size());
     std::array<float, kLongestRun> analysed;
     TVoicingDetector detector = FVoicing;  // A local copy can stay in registers.
     for (size_t i = 0; i < input.size(); ++i) {
-        const TStereo frame = input[i], weighted = frame * weights;
+        const TStereo weighted = input[i] * weights;
         const float sample = weighted[kLeft] + weighted[kRight], share = detector.Process(sample);
-        voiced[i] = share * frame;
-        unvoiced[i] = (1 - share) * frame;
+        shares[i] = share;
         analysed[i] = share * sample;
     }
     FVoicing = detector;
-    FVoicedRing.Pass(input.size());
-    FUnvoicedRing.Pass(input.size());
+    FHeard.Record(input, isDry);
     FTracker.Hear({analysed.data(), input.size()});
 }
 
-void TPSOLAShifter::AlignDry(TRun frames) {
-    std::ranges::swap_ranges(frames, FDryRing.Due(frames.size()));
-    FDryRing.Pass(frames.size());
-}
+void TPSOLAShifter::AlignDry(TRun frames) { FHeard.AlignDry(frames); }
 
 /// Goes from one mark or grain to the next.
 void TPSOLAShifter::Resynthesise(TRun voiced) {
@@ -117,6 +113,6 @@ float TPSOLAShifter::GrainInterval() const {
 }
 
 void TPSOLAShifter::Reset() {
-    for (TLatencyRing* ring : {&FVoicedRing, &FUnvoicedRing, &FDryRing}) ring->Reset();
+    FHeard.Reset();
     FGrains.Reset();
 }

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engines/pitch/grain_player.h"
-#include "engines/pitch/latency_ring.h"
+#include "engines/pitch/latency_line.h"
 #include "engines/pitch/pitch_tracker.h"
 #include "engines/pitch/signal_path.h"
 #include "engines/pitch/voicing_detector.h"
@@ -25,7 +25,7 @@ public:
     int Latency() const override { return FLatency; }
     size_t BeginRun(size_t frames) override;
     void Play(TRun shifted) override;
-    void Hear(TConstRun input, bool mono) override;
+    void Hear(TConstRun input, bool isDry, bool mono) override;
     void AlignDry(TRun frames) override;
     void Reset();
 
@@ -48,7 +48,7 @@ private:
 
     TVoicingDetector FVoicing;
     TPitchTracker FTracker;
-    TLatencyRing FVoicedRing, FUnvoicedRing, FDryRing;  ///< of one length, and in step
+    TLatencyLine FHeard;
     TGrainPlayer FGrains;
     int FPeriod = kInitialPeriod;  ///< samples
     float FMark = 0;               ///< where in the player's ring the latest whole period begins

@@ -65,7 +65,7 @@ void TSignalPath::Process(ILaggingShifter& shifter, int frames, int channels, co
         shifter.Play(wet);
         FClipper.Process(wet);
         FDelay.FeedAndFinish(dry, shifterInput, wet);
-        shifter.Hear(shifterInput, channels == 1);
+        shifter.Hear(shifterInput, !FDelay.LoopsThroughShifter(), channels == 1);
         shifter.AlignDry(dry);
     });
 }

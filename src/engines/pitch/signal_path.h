@@ -24,8 +24,9 @@ public:
     /// Answers how many of `frames` it can play without hearing more; at least one.
     virtual size_t BeginRun(size_t frames) = 0;
     virtual void Play(TRun shifted) = 0;
-    /// In mono the right side is silent.
-    virtual void Hear(TConstRun input, bool mono) = 0;
+    /// `input` is what the shifter is fed: `isDry` when that is the dry signal, which AlignDry gets too. In mono the
+    /// right side is silent.
+    virtual void Hear(TConstRun input, bool isDry, bool mono) = 0;
     /// Delays the dry signal by the latency, in place.
     virtual void AlignDry(TRun frames) = 0;
 

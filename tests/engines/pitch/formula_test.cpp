@@ -81,6 +81,25 @@ TEST(Formulas, TheTightestLoopsThroughTheShifterFollowThem) {
     }
 }
 
+// What a loop fed the shifter is kept apart from the dry signal only while the two may differ.
+TEST(Formulas, PSOLAHearsWhatALoopFedItAcrossChangesOfRouting) {
+    const TSignal input = Sawtooth(30000, 220, kPlainRate);
+    for (const int mode : {DelayPostShift, DelayPreShift}) {
+        for (const int frames : {700, 3000}) {
+            const TPlainSettings s = {
+                .Pitch = 5, .DelayMode = mode, .DelayMilliseconds = 80, .Feedback = 0.3f, .SwitchFrames = frames};
+            TPSOLA psola(kPlainRate, SharedSettings<TPSOLA>(s));
+            TSignal output = input;
+            for (size_t done = 0; done < output.size(); done += size_t(frames)) {
+                psola.Engine.SetParameter(PSOLAParam::DelayMode, done / frames % 2 ? DelayNoShift : mode);
+                const int count = std::min(frames, int(output.size() - done));
+                psola.Engine.Process(count, 1, &output[done], &output[done]);
+            }
+            EXPECT_LT(ErrorDecibels(output, PlainPSOLA(input, s)), -50) << mode << " every " << frames;
+        }
+    }
+}
+
 TEST(Formulas, BothHighPassesKeepTheirCornerAtEveryRateThatHasCoefficients) {
     const auto gainAt = [](double frequency, float rate, auto process) {
         const TSignal output =

@@ -20,6 +20,8 @@ struct TPlainSettings {
     float GrainMilliseconds = 85, Density = 3;
     float Formant = 0;
     int Window = 2048;
+    /// When not 0, the routing takes turns this often: DelayMode, then DelayNoShift.
+    int SwitchFrames = 0;
 };
 
 inline float PlainRatio(float semitones) { return float(std::pow(2.0, semitones / 12.0)); }
@@ -93,11 +95,11 @@ inline TSignal PlainPath(TSignalView input, const TPlainSettings& s, int latency
                                            {1, -2.00154066f, 1.00154161f, -1.99177217f, 0.991942763f},
                                            {1, -0.99904716f, 0, -0.986994863f, 0}}};
     TPlainRing ring{TSignal(192480)};
-    const int mode = s.DelayMode;
-    const float target = std::max(s.DelayMilliseconds * kPlainRate / 1000 - float(mode == 4 ? 0 : latency), 1.0f);
     float delay = 4800, feedback = 0;
     return SignalOf(input.size(), [&](double frame) {
         const int i = int(frame);
+        const int mode = s.SwitchFrames != 0 && i / s.SwitchFrames % 2 ? DelayNoShift : s.DelayMode;
+        const float target = std::max(s.DelayMilliseconds * kPlainRate / 1000 - float(mode == 4 ? 0 : latency), 1.0f);
         delay += (target - delay) * (4.41f / kPlainRate);
         const int read = ring.Index - int(delay);
         const float delayed = std::lerp(ring.At(read), ring.At(read - 1), delay - std::floor(delay));
