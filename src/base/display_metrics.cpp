@@ -12,8 +12,10 @@ constinit TDispMetrics mainMetrics, popupsMetrics, toolbarsMetrics, roundedMetri
 constinit TPPIFlags ppiFlags = ppiScaleLines;
 int trueTwoPixels = 2;
 
+/// To quarters below twice the size, to halves above.
 float SnapToScaleStep(float scale) {
-    const float stepsPerUnit = scale < 2 ? 4 : 2;
+    constexpr float kFineBelow = 2, kFineSteps = 4, kCoarseSteps = 2;
+    const float stepsPerUnit = scale < kFineBelow ? kFineSteps : kCoarseSteps;
     return static_cast<float>(Round(scale * stepsPerUnit)) / stepsPerUnit;
 }
 

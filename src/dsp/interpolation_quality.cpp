@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::array kPointsOfSetting{1, 3, 8, 12, 16, 32, 64, 128, 256, 256};
 
-constinit std::atomic<int> currentSetting = 4;
+constexpr int kStartSetting = 4;  // 12 points
+
+constinit std::atomic<int> currentSetting = kStartSetting;
 
 }  // namespace
 

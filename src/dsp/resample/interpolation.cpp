@@ -84,7 +84,8 @@ void ComputePhases(const TInterpolationBlock& block, const TSincTable& sinc, TSi
         phases[i] = {sincAngle, pi / 2 - sincAngle, windowAngle, pi / 2 - windowAngle};
     }
     auto* const angles = reinterpret_cast<double*>(phases);
-    ippsSin_64f_A50(angles, angles, 4 * block.Count);
+    constexpr int kAnglesPerPhase = sizeof(TSincPhase) / sizeof(double);
+    ippsSin_64f_A50(angles, angles, kAnglesPerPhase * block.Count);
 }
 
 template <class T, int kChannels>

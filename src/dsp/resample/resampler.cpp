@@ -13,6 +13,8 @@ namespace {
 constexpr int kLinearPoints = 1;
 constexpr int kHermitePoints = 3;
 constexpr int kMostPoints = 512;
+/// A sinc kernel that widens with the speed takes taps in whole vectors.
+constexpr int kPointsStep = 4;
 // Frames to spare for the rounding of positions that are not checked one by one.
 constexpr int kSlack = 3;
 
@@ -74,7 +76,7 @@ void TResampler::SetSpeed(double speed) {
     if (InterpolationOf(points) == TInterpolationKind::Sinc) {
         const double stride = std::abs(speed);
         FCutoff = AntiAlias && stride > 1 ? std::numbers::pi / stride : std::numbers::pi;
-        points = std::max(points, (std::min(Round(stride), kMostPoints) + 3) / 4 * 4);
+        points = std::max(points, (std::min(Round(stride), kMostPoints) + kPointsStep - 1) / kPointsStep * kPointsStep);
     }
     SetPoints(points);
     UpdateKernel();

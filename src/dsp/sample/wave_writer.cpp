@@ -98,8 +98,9 @@ private:
     void WriteSampler() {
         const int semitones = Floor(FSample.FineTune / kCentsPerSemitone);
         const double fraction = FSample.FineTune / kCentsPerSemitone - semitones;
+        constexpr double kNanosecondsPerSecond = 1e9;
         FRiff.BeginList("smpl");
-        FRiff.Write(TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(1e9 / FSample.SampleRate())),
+        FRiff.Write(TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(kNanosecondsPerSecond / FSample.SampleRate())),
                                    .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
                                    .PitchFraction = Saturated32(Round64(fraction * kFixedPointScale)),
                                    .LoopCount = HasLoop()});
@@ -121,9 +122,10 @@ private:
     }
 
     void WriteBeatInfo() {
-        constexpr double kAssumedTempo = 120;
+        constexpr double kAssumedTempo = 120, kSecondsPerMinute = 60;
         constexpr int kFramesOffTheBeat = 3;
-        const double beatsPerFrame = (FSample.Tempo > 0 ? FSample.Tempo : kAssumedTempo) / (FSample.SampleRate() * 60);
+        const double beatsPerFrame =
+            (FSample.Tempo > 0 ? FSample.Tempo : kAssumedTempo) / (FSample.SampleRate() * kSecondsPerMinute);
         const int64_t beats = Round64(static_cast<double>(Frames()) * beatsPerFrame);
         const bool offTheBeat =
             std::abs(Round64(static_cast<double>(beats) / beatsPerFrame) - Frames()) >= kFramesOffTheBeat;

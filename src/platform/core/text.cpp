@@ -15,34 +15,50 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kFirstPair = 0x10000;
+constexpr char32_t kLastScalar = 0x10FFFF;
+/// A surrogate carries this many bits of the code, under the tag that kSurrogateMask leaves out.
+constexpr int kSurrogateBits = 10;
+constexpr char32_t kSurrogateMask = (1u << kSurrogateBits) - 1;
 
-constexpr bool IsScalar(char32_t code) { return code < kHighSurrogates || (code > 0xDFFF && code <= 0x10FFFF); }
-constexpr bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+/// Each byte that follows the lead carries 6 bits of the code under the tag 10.
+constexpr int kPayloadBits = 6;
+constexpr unsigned kPayloadMask = (1u << kPayloadBits) - 1;
+constexpr unsigned kContinuationTag = 0x80, kTagMask = 0xC0;
+/// The lead byte of a character of 1 to 4 bytes, and the least code that needs that many.
+constexpr unsigned kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+constexpr char32_t kLeast[] = {0, 0x80, 0x800, kFirstPair};
+constexpr unsigned kFirstInvalidLead = 0xF8;
+
+constexpr bool IsScalar(char32_t code) {
+    return code < kHighSurrogates || (code > kLastSurrogate && code <= kLastScalar);
+}
+constexpr bool IsContinuation(char byte) { return (byte & kTagMask) == kContinuationTag; }
 
 /// Takes one character off the front of the text.
 char32_t TakeCharacter(std::string_view& utf8) {
     const auto lead = static_cast<unsigned char>(utf8.front());
     utf8.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xC0 || lead >= 0xF8) return kReplacement;
+    if (lead < kLeast[1]) return lead;
+    if (lead < kLeads[1] || lead >= kFirstInvalidLead) return kReplacement;
 
-    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    char32_t code = lead & (0x3F >> following);
+    const int following = lead >= kLeads[3] ? 3 : lead >= kLeads[2] ? 2 : 1;
+    char32_t code = lead & (kPayloadMask >> following);
     for (int i = 0; i < following; ++i) {
         if (utf8.empty() || !IsContinuation(utf8.front())) return kReplacement;
-        code = code << 6 | (utf8.front() & 0x3F);
+        code = code << kPayloadBits | (utf8.front() & kPayloadMask);
         utf8.remove_prefix(1);
     }
-    constexpr char32_t kLeast[] = {0, 0x80, 0x800, kFirstPair};
     return code >= kLeast[following] && IsScalar(code) ? code : kReplacement;
 }
 
 char32_t TakeCharacter(std::wstring_view& text) {
     char32_t code = text.front();
     text.remove_prefix(1);
-    if ((code & ~0x3FFu) == kHighSurrogates && !text.empty() && (text.front() & ~0x3FFu) == kLowSurrogates) {
-        code = kFirstPair + ((code - kHighSurrogates) << 10 | (text.front() - kLowSurrogates));
+    if ((code & ~kSurrogateMask) == kHighSurrogates && !text.empty() &&
+        (text.front() & ~kSurrogateMask) == kLowSurrogates) {
+        code = kFirstPair + ((code - kHighSurrogates) << kSurrogateBits | (text.front() - kLowSurrogates));
         text.remove_prefix(1);
     }
     return IsScalar(code) ? code : kReplacement;
@@ -67,8 +83,8 @@ std::wstring ToWide(std::string_view utf8) {
     while (!utf8.empty()) {
         char32_t code = TakeCharacter(utf8);
         if (sizeof(wchar_t) == 2 && code >= kFirstPair) {
-            text += static_cast<wchar_t>(kHighSurrogates + ((code - kFirstPair) >> 10));
-            code = kLowSurrogates + (code & 0x3FF);
+            text += static_cast<wchar_t>(kHighSurrogates + ((code - kFirstPair) >> kSurrogateBits));
+            code = kLowSurrogates + (code & kSurrogateMask);
         }
         text += static_cast<wchar_t>(code);
     }
@@ -76,13 +92,13 @@ std::wstring ToWide(std::string_view utf8) {
 }
 
 std::string ToUtf8(std::wstring_view text) {
-    constexpr unsigned kLeads[] = {0, 0xC0, 0xE0, 0xF0};
     std::string utf8;
     while (!text.empty()) {
         const char32_t code = TakeCharacter(text);
-        const int following = (code >= 0x80) + (code >= 0x800) + (code >= kFirstPair);
-        utf8 += static_cast<char>(kLeads[following] | code >> (6 * following));
-        for (int i = following - 1; i >= 0; --i) utf8 += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
+        const int following = (code >= kLeast[1]) + (code >= kLeast[2]) + (code >= kLeast[3]);
+        utf8 += static_cast<char>(kLeads[following] | code >> (kPayloadBits * following));
+        for (int i = following - 1; i >= 0; --i)
+            utf8 += static_cast<char>(kContinuationTag | (code >> (kPayloadBits * i) & kPayloadMask));
     }
     return utf8;
 }

@@ -14,7 +14,8 @@ TGlyphMask UnderlineMask(double advance, float em) {
     const int thickness = std::max(1, Round(em / kUnderlinesPerEm));
     const TRect bounds = TRect::FromSize(0, thickness, std::max(1, Round(advance)), thickness);
     TGlyphMask mask(bounds);
-    for (int y = bounds.Top; y < bounds.Bottom; ++y) std::fill_n(&mask.At(0, y), bounds.Width(), 0xFFFFFFFF);
+    constexpr uint32_t kFullCoverage = 0xFFFFFFFF;  // in every channel
+    for (int y = bounds.Top; y < bounds.Bottom; ++y) std::fill_n(&mask.At(0, y), bounds.Width(), kFullCoverage);
     return mask;
 }
 

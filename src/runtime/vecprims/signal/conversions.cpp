@@ -9,7 +9,10 @@ namespace {
 constexpr int kLargest24Bit = (1 << 23) - 1;
 
 /// What the scale argument of an entry multiplies by. Beyond these bounds every result is 0 or saturated anyway.
-double ScaleFactor(int scale) { return std::ldexp(1.0, -std::clamp(scale, -500, 500)); }
+double ScaleFactor(int scale) {
+    constexpr int kFarthestScale = 500;
+    return std::ldexp(1.0, -std::clamp(scale, -kFarthestScale, kFarthestScale));
+}
 
 template <class T>
 bool AllChannelsGiven(T* const* channels, int count) {
