@@ -1,7 +1,7 @@
 #include "base/animation/thread_bank_job.h"
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "base/font/glyph_vault_library.h"
 

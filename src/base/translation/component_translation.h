@@ -1,9 +1,7 @@
 /// Translates forms and data modules in place. UI thread only.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/core/component.h"
 

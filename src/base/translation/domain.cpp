@@ -1,6 +1,5 @@
 #include "base/translation/domain.h"
 
-#include <cstring>
 #include <utility>
 
 #include "base/file_tools.h"

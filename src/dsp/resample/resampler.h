@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "dsp/audio_renderer.h"
 #include "dsp/resample/interpolation.h"

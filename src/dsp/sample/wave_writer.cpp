@@ -1,7 +1,6 @@
 #include "dsp/sample/wave_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "dsp/sample/riff_writer.h"
