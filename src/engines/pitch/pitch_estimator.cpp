@@ -21,30 +21,40 @@ constexpr float kLeastScore = -9e-10f;
 
 TFloat4 CountingFrom(int first) { return float(first) + TFloat4{0, 1, 2, 3}; }
 
-/// A transform holds only tables that never change, so one of each size serves every engine in the process; its
-/// tables then stay in the cache while many engines take turns.
-const TRealFFT<float>& SharedTransform(float rate) {
-    if (rate < kLongTransformRate) {
-        static const TRealFFT<float> shortTransform(kShortOrder);
-        return shortTransform;
-    }
-    static const TRealFFT<float> longTransform(kLongOrder);
-    return longTransform;
-}
-
 }  // namespace
+
+TPitchEstimator::TScratch::TScratch(const TRealFFT<float>& transform)
+    : Work(transform.WorkSize()), Magnitudes(transform.Size() / 2) {}
+
+TPitchEstimator::TShared& TPitchEstimator::SharedFor(float rate) {
+    if (rate < kLongTransformRate) {
+        static TShared shortOnes(kShortOrder);
+        return shortOnes;
+    }
+    static TShared longOnes(kLongOrder);
+    return longOnes;
+}
 
 TPitchEstimator::TPitchEstimator(float rate)
     : FRate(rate),
-      FTransform(SharedTransform(rate)),
+      FShared(SharedFor(rate)),
+      FTransform(FShared.Transform),
       FSize(int(FTransform.Size())),
       FLowestBin(std::max(int(float(FSize) * kLowestFundamental / rate), 1)),
       FHighestBin(int(float(FSize) * kHighestFundamental / rate)),
       FSpectrum(FSize + kLanes),
-      FWork(FTransform.WorkSize()),
-      FMagnitudes(FSize / 2) {}
+      FOwnRoom(FTransform) {}
 
 float TPitchEstimator::Estimate(size_t length) {
+    // An audio thread cannot wait for another to finish with the shared room.
+    const bool shared = !FShared.InUse.test_and_set(std::memory_order_acquire);
+    FRoom = shared ? &FShared.Room : &FOwnRoom;
+    const float frequency = EstimateInRoom(length);
+    if (shared) FShared.InUse.clear(std::memory_order_release);
+    return frequency;
+}
+
+float TPitchEstimator::EstimateInRoom(size_t length) {
     Transform(length);
     const auto peaks = FindPeaks();
     size_t highest = 0;
@@ -70,24 +80,26 @@ void TPitchEstimator::Transform(size_t length) {
     std::fill(data + count, data + FSize, 0.0f);
     for (int i = 0; i < count; i += kLanes)
         Store(data + i, Load<TFloat4>(data + i) * SquaredSine(CountingFrom(i) * perSample) * scale);
-    FTransform.Forward(data, data, FWork.data());
+    FTransform.Forward(data, data, FRoom->Work.data());
     FKnownMagnitudes = 0;
 }
 
 void TPitchEstimator::ComputeMagnitudes(int endBin) {
     for (; FKnownMagnitudes < endBin; FKnownMagnitudes += kLanes) {
         const auto [re, im] = LoadAlternating<TFloat4>(&FSpectrum[2 * FKnownMagnitudes]);
-        Store(&FMagnitudes[FKnownMagnitudes], xsimd::exp(xsimd::log(re * re + im * im) * (kMagnitudeExponent / 2)));
+        Store(&FRoom->Magnitudes[FKnownMagnitudes],
+              xsimd::exp(xsimd::log(re * re + im * im) * (kMagnitudeExponent / 2)));
     }
 }
 
 /// Local maxima, each refined by the parabola through it and its neighbours.
 std::span<const TPitchEstimator::TPeak> TPitchEstimator::FindPeaks() {
     ComputeMagnitudes(FHighestBin + 1);
+    const std::span<const float> magnitudes = FRoom->Magnitudes;
     size_t count = 0;
     for (int bin = FLowestBin; bin < FHighestBin && count < kMostPeaks; ++bin) {
-        const float height = FMagnitudes[bin];
-        const float before = FMagnitudes[bin - 1] - height, after = FMagnitudes[bin + 1] - height;
+        const float height = magnitudes[bin];
+        const float before = magnitudes[bin - 1] - height, after = magnitudes[bin + 1] - height;
         if (before >= 0 || after >= 0) continue;
         const float slope = (after - before) / 2, bend = (after + before) / 2;
         FPeaks[count++] = {float(bin) - slope / (2 * bend), height - slope * slope / (4 * bend)};
@@ -100,6 +112,7 @@ float TPitchEstimator::HarmonicScore(float position) {
     const float width = position * kWidthFactor, sharpness = 1 / (width * width);
     const int first = int(position / 4), end = std::min(int(position + width * kWidthsThatMatter) + 1, FSize / 4);
     ComputeMagnitudes(end + kLanes);
+    const float* magnitudes = FRoom->Magnitudes.data();
 
     // Both curves move from one vector of bins to the next by multiplication alone: the comb is a rotating
     // phasor, and the factor between neighbouring values of a bell itself shrinks by a fixed share.
@@ -114,7 +127,7 @@ float TPitchEstimator::HarmonicScore(float position) {
 
     TFloat4 sum(0);
     for (int bin = first; bin < end; bin += kLanes) {
-        const TFloat4 term = cosine * bell * Load<TFloat4>(&FMagnitudes[bin]);
+        const TFloat4 term = cosine * bell * Load<TFloat4>(magnitudes + bin);
         sum += bin + kLanes <= end ? term : xsimd::select(CountingFrom(bin) < TFloat4(float(end)), term, TFloat4(0));
         const TFloat4 turned = cosine * turnCosine - sine * turnSine;
         sine = sine * turnCosine + cosine * turnSine;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engines/pitch/engine_driver.h"
 
 namespace {
@@ -79,6 +81,20 @@ TEST(PSOLA, LeavesNoiseUnshifted) {
     const TSignal noise = WhiteNoise(20000, 1, 0.05);
     const TSignal output = TPSOLA(kRate, {{Pitch, 7}}).Run(noise);
     EXPECT_LT(ErrorDecibels(std::span(output).subspan(5000 + 2457), std::span(noise).subspan(5000, 10000)), -40);
+}
+
+// Engines share the room that their analyses work in; one that finds it taken by another thread's must neither wait
+// nor work in it too.
+TEST(PSOLA, EnginesOnSeveralThreadsSoundAsEachWouldAlone) {
+    const TSignal input = SignalOf(40000, [](double i) { return 0.3 * std::sin(0.03 * i + 20 * std::sin(i / 9000)); });
+    const TPSOLA::TSettings settings = {{Pitch, 7}, {AnalysisWindow, 64}};
+    const TSignal alone = TPSOLA(kRate, settings).Run(input);
+    std::array<TSignal, 4> outputs;
+    {
+        std::vector<std::jthread> threads;
+        for (TSignal& output : outputs) threads.emplace_back([&] { output = TPSOLA(kRate, settings).Run(input); });
+    }
+    for (const TSignal& output : outputs) EXPECT_TRUE(output == alone);
 }
 
 }  // namespace
