@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t kLongestText = 63;
-constexpr int kStepsPerBar = 48;
 
 std::wstring Folded(std::wstring_view text) {
     std::wstring folded(text);

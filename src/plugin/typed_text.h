@@ -7,6 +7,9 @@
 #include <span>
 #include <string_view>
 
+/// A typed time is counted in bars of this many steps.
+inline constexpr int kStepsPerBar = 48;
+
 /// "+7 semitones", "-7" or "centered", where the range is -half..half. The number is kept in lo..hi, and is `lo` when
 /// there is none, so the result may lie outside 0..1.
 std::optional<double> ParseBipolarText(std::wstring_view text, double half, double lo, double hi,
@@ -15,7 +18,7 @@ std::optional<double> ParseBipolarText(std::wstring_view text, double half, doub
 /// "50%", where the range is lo..hi percent.
 std::optional<double> ParsePercentText(std::wstring_view text, double lo, double hi, int controlMin, int controlMax);
 
-/// "2:24" for bars of 48 steps and steps, or steps alone, where the range is lo..hi steps. Negative bars count from the
+/// "2:24" for bars and steps, or steps alone, where the range is lo..hi steps. Negative bars count from the
 /// top. The result may lie outside 0..1.
 std::optional<double> ParseTimeText(std::wstring_view text, int lo, int hi);
 

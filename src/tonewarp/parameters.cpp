@@ -18,7 +18,7 @@ bool CountsSteps(const TParamSpec& param, TDelayTiming timing) {
 }
 
 std::wstring StepsText(int steps) {
-    return std::to_wstring(steps / kDelayStepsPerUnit) + L':' + std::to_wstring(steps % kDelayStepsPerUnit);
+    return std::to_wstring(steps / kStepsPerBar) + L':' + std::to_wstring(steps % kStepsPerBar);
 }
 
 std::optional<double> ParseMilliseconds(const TParamSpec& param, std::wstring_view text, double wholeRange) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "plugin/typed_text.h"
+
 /// The host's numbers for them, which are also the tags of their controls.
 enum TParamIndex : int {
     piPitch,
@@ -30,9 +32,8 @@ enum TParamIndex : int {
 enum TEffectType : int { etVoice, etMusic };
 enum TPitchDetector : int { pdFast, pdAccurate };
 
-/// What the delay's control counts.
+/// What the delay's control counts; its steps are shown as bars and steps.
 enum class TDelayTiming { Milliseconds, TempoSteps };
-inline constexpr int kDelayStepsPerUnit = 48;
 
 enum class TParamUnit { Transposition, Semitones, Percent, Duration, Delay, Choice };
 

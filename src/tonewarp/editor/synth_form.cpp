@@ -27,7 +27,7 @@ std::vector<int> DelayPauses(bool sync) {
     const TParamSpec& delay = kParams[piDelay];
     if (!sync) return {delay.Min, delay.Max};
     std::vector<int> pauses;
-    for (int steps = kDelayStepsPerUnit; steps < delay.Max; steps += kDelayStepsPerUnit) pauses.push_back(steps);
+    for (int steps = kStepsPerBar; steps < delay.Max; steps += kStepsPerBar) pauses.push_back(steps);
     return pauses;
 }
 
