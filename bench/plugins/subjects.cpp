@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kCentsPerSemitone = 100;
 constexpr TSize kLargestEditor{1500, 570};
 
 template <TEffectType Type>

@@ -36,6 +36,8 @@ enum TPitchDetector : int { pdFast, pdAccurate };
 enum class TDelayTiming { Milliseconds, TempoSteps };
 
 enum class TParamUnit { Transposition, Semitones, Percent, Duration, Delay, Choice };
+/// The pitch and formant controls count cents.
+inline constexpr int kCentsPerSemitone = 100;
 
 struct TParamSpec {
     const wchar_t* Hint;

@@ -1,6 +1,7 @@
 #include "tonewarp/editor/control_looks.h"
 
 #include "base/display_metrics.h"
+#include "tonewarp/parameters.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr TKnobStyle kKnobStyle{.PauseStepStyle = VWPS_Ruler,
                                 .DentSize = 0.12f,
                                 .DentGap = 0.3f,
                                 .DentCount = 6};
-
-constexpr int kCentsPerSemitone = 100;
 
 }  // namespace
 
