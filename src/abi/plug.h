@@ -68,6 +68,8 @@ static_assert(sizeof(TPlugTimeSignature) == 12);
 
 /// A picture of the editor: blue, green and red bytes, in rows without padding, the bottom row first.
 struct TEditorSnapshot {
+    static constexpr int kBytesPerPixel = 3;
+
     std::uint8_t* Pixels = nullptr;  ///< the host's, with room for `MaxSize`
     TSize MaxSize;
     std::int32_t Reserved = 0;

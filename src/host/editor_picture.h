@@ -8,6 +8,7 @@
 
 /// What a plug-in drew of its editor, as it came: blue, green and red bytes, the bottom row first.
 struct TEditorPicture {
+    /// As in a `TEditorSnapshot`, whose header this portable code cannot include.
     static constexpr int kBytesPerPixel = 3;
 
     TSize Size;

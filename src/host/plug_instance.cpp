@@ -102,8 +102,9 @@ TSize TPlugInstance::EditorSize() const {
 }
 
 TEditorPicture TPlugInstance::Snapshot() const {
+    static_assert(TEditorPicture::kBytesPerPixel == TEditorSnapshot::kBytesPerPixel);
     const auto bytesOf = [](TSize size) {
-        return std::size_t(size.Width) * size.Height * TEditorPicture::kBytesPerPixel;
+        return std::size_t(size.Width) * size.Height * TEditorSnapshot::kBytesPerPixel;
     };
     TEditorSnapshot snapshot{.MaxSize = EditorSize()};
     std::vector<std::uint8_t> pixels(bytesOf(snapshot.MaxSize));

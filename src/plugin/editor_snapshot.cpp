@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kBytesPerPixel = 3;
-
 TWinControl& ContentOf(TWinControl& control) {
     const auto isOurs = [](TWinControl* window) { return dynamic_cast<TQuickWinControl*>(window) != nullptr; };
     const auto& children = control.WinControls();
@@ -28,9 +26,9 @@ void RenderControlSnapshot(TWinControl& control, TEditorSnapshot& snapshot) {
     const TTempDIB picture = AcquireTempDIB(width, height);
     PaintControlToDIB(content, *picture, 0, 0);
 
-    const std::ptrdiff_t rowSize = std::ptrdiff_t{width} * kBytesPerPixel;
+    const std::ptrdiff_t rowSize = std::ptrdiff_t{width} * TEditorSnapshot::kBytesPerPixel;
     std::uint8_t* topRow = snapshot.Pixels + (height - 1) * rowSize;
-    TDIB target = TDIB::CreateOnBuffer(topRow, width, height, -rowSize, 8 * kBytesPerPixel);
+    TDIB target = TDIB::CreateOnBuffer(topRow, width, height, -rowSize, 8 * TEditorSnapshot::kBytesPerPixel);
     picture->CopyTo(target, 0, 0, {0, 0, width, height});
     snapshot.Size = {width, height};
 }
