@@ -71,7 +71,7 @@ private:
     }
     void Snapshot() {
         TEditorSnapshot tooSmall{.MaxSize = {1, 1}};
-        std::uint8_t pixel[TEditorPicture::kBytesPerPixel];
+        std::uint8_t pixel[TEditorSnapshot::kBytesPerPixel];
         tooSmall.Pixels = pixel;
         FPlug.Command(TPlugCommand::TakeSnapshot, 0, FRandom() % 2 ? AsArgument(&tooSmall) : 0);
         EXPECT_TRUE(tooSmall.Size.Width * tooSmall.Size.Height <= 1);
