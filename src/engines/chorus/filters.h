@@ -7,7 +7,7 @@
 /// A first-order low-pass or high-pass.
 class OnePoleFilter {
 public:
-    OnePoleFilter() { setLowPass(100); }
+    OnePoleFilter() { setLowPass(kFirstCutoffHertz); }
 
     void setLowPass(float hertz) { design(BiquadType::FirstOrderLowPass, hertz); }
     void setHighPass(float hertz) { design(BiquadType::FirstOrderHighPass, hertz); }
@@ -26,6 +26,8 @@ public:
     }
 
 private:
+    static constexpr float kFirstCutoffHertz = 100;  ///< until the owner designs it
+
     void design(BiquadType type, float cutoff) {
         FType = type;
         FCutoff = cutoff;

@@ -51,8 +51,10 @@ std::optional<TFontIdentity> ReadFontIdentity(TBytes file) {
     if (identity.Family.empty()) return std::nullopt;
 
     constexpr size_t kWeightAt = 4, kSelectionAt = 62;
+    constexpr int kHeaviestWeight = 1000;
+    constexpr uint32_t kItalicBit = 1;
     const TBytes style = FindTable(file, Tag("OS/2"));
-    if (const int weight = Word(style, kWeightAt)) identity.Weight = std::min(weight, 1000);
-    identity.Italic = Word(style, kSelectionAt) & 1;
+    if (const int weight = Word(style, kWeightAt)) identity.Weight = std::min(weight, kHeaviestWeight);
+    identity.Italic = Word(style, kSelectionAt) & kItalicBit;
     return identity;
 }
