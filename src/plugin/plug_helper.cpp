@@ -132,7 +132,7 @@ void TPlugHelper::RouteHint(TObject*) {
 void TPlugHelper::HintTick() {
     // The timer would drop a callback that raises, and the hints with it.
     try {
-        Application().TrackHint();
+        Application().TrackHintIfMoved();
     } catch (...) {
         Application().HandleException(nullptr);
     }

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "abi/anim_callback_list.h"
+#include "abi/win32.h"
 #include "base/animation/anim_client.h"
 
 /// Stands in for the shared animation timer while it lives. Frames happen only when the test asks for them.
@@ -29,6 +30,7 @@ public:
             FTickMethods.RunAll();
         }
         FFrameMs = ms;
+        TakeFrameMessage();
         FCallbacks.RunAll();
         FFrameMs = 0;
     }
@@ -71,6 +73,15 @@ public:
     }
 
 private:
+    static constexpr UINT kFrameMessage = WM_APP;
+
+    /// The timer's frames come as posted messages, which tell where the mouse was when they were sent.
+    static void TakeFrameMessage() {
+        PostThreadMessageW(GetCurrentThreadId(), kFrameMessage, 0, 0);
+        MSG msg;
+        PeekMessageW(&msg, HWND(-1), kFrameMessage, kFrameMessage, PM_REMOVE);
+    }
+
     ISharedAnimTimer* FPrevious;
     int FInterval = kDefaultAnimInterval;
     int FFrameMs = 0;

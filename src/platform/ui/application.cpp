@@ -100,13 +100,30 @@ void TApplication::DirectHint(TControl* control, const std::wstring& hint) {
     if (!isShown) OnHint.Fire(this);
 }
 
-void TApplication::TrackHint() {
+bool TApplication::TrackHint() {
     POINT mouse;
-    if (GetCaptureControl() || !GetCursorPos(&mouse)) return;
+    if (GetCaptureControl() || !GetCursorPos(&mouse)) return false;
     TControl* control = FindDragTarget(AsPoint(mouse), true);
-    if (!control) return;
+    FHintLook.Control = control;
+    if (!control) return true;
+    FHintLook.ControlOrigin = control->ClientOrigin();
     SetMouseControl(control);
     SetHint(GetHint(control));
+    return true;
+}
+
+void TApplication::TrackHintIfMoved() {
+    const DWORD messagePos = GetMessagePos();
+    const TControl* seen = FHintLook.Control;
+    // A window that moves beneath a still mouse tells none of its children.
+    const bool hasMoved = FHintLook.IsDue || messagePos != FHintLook.MessagePos ||
+                          HintTargetChanges() != FHintLook.TargetChanges ||
+                          (seen && seen->ClientOrigin() != FHintLook.ControlOrigin);
+    if (!hasMoved) return;
+    FHintLook.IsDue = !TrackHint();
+    FHintLook.MessagePos = messagePos;
+    // What showing the hint changes is no reason to look again.
+    FHintLook.TargetChanges = HintTargetChanges();
 }
 
 // Messages

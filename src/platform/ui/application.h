@@ -53,8 +53,12 @@ public:
     void SetHint(const std::wstring& hint);
     /// Shows `hint` at once. `SetHint` leaves it standing for as long as `control` is the `MouseControl`.
     void DirectHint(TControl* control, const std::wstring& hint);
-    /// Takes `MouseControl` and `Hint` from what is under the mouse, unless it is captured.
-    void TrackHint();
+    /// Takes `MouseControl` and `Hint` from what is under the mouse, unless it is captured. False when it did not look.
+    bool TrackHint();
+    /// `TrackHint`, when the mouse or what lies under it may have moved since it last looked; for a tick that runs at
+    /// every frame, where asking Windows for the cursor and the window beneath it would cost more than the frame's
+    /// painting. Call it while a posted message is being handled: that carries where the mouse was.
+    void TrackHintIfMoved();
 
     /// Handles what waits in the queue.
     void ProcessMessages();
@@ -76,12 +80,22 @@ private:
     TPumped ProcessMessage();
     void ReportException(TObject* sender, const std::exception& error);
 
+    /// What `TrackHint` saw when it last looked.
+    struct THintLook {
+        bool IsDue = true;
+        DWORD MessagePos = 0;
+        uint64_t TargetChanges = 0;
+        TWatched<TControl> Control;
+        TPoint ControlOrigin;
+    };
+
     HWND FHandle = nullptr;
     int FModalLevel = 0;
     bool FIsShowingException = false;
     TWatched<TControl> FMouseControl;
     std::wstring FHint;
     TWatched<TControl> FDirectHintControl;
+    THintLook FHintLook;
 };
 
 TApplication& Application();

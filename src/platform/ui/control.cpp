@@ -15,7 +15,13 @@ bool Changes(T& field, const T& value) {
     return std::exchange(field, value) != value;
 }
 
+uint64_t hintTargetChanges = 0;
+
 }  // namespace
+
+uint64_t HintTargetChanges() { return hintTargetChanges; }
+
+void NoteHintTargetChange() { ++hintTargetChanges; }
 
 TControl::TControl(TComponent* owner) : TComponent(owner), FCanvas(std::make_unique<TControlCanvas>(*this)) {
     FFont.OnChange = Bind<&TControl::FontChanged>(this);
@@ -65,12 +71,19 @@ void TControl::SetZOrder(bool topMost) { SetZOrderPosition(topMost ? std::numeri
 
 void TControl::SetVisible(bool visible) {
     if (!Changes(FVisible, visible)) return;
+    NoteHintTargetChange();
     Perform(CM_VISIBLECHANGED, visible);
     RequestAlign();
 }
 
 void TControl::SetEnabled(bool enabled) {
-    if (Changes(FEnabled, enabled)) Perform(CM_ENABLEDCHANGED);
+    if (!Changes(FEnabled, enabled)) return;
+    NoteHintTargetChange();
+    Perform(CM_ENABLEDCHANGED);
+}
+
+void TControl::SetHint(const std::wstring& hint) {
+    if (Changes(FHint, hint)) NoteHintTargetChange();
 }
 
 void TControl::SetCaption(const std::wstring& caption) {

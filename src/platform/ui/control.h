@@ -163,7 +163,7 @@ public:
 
     /// "short|long", or one text for both.
     const std::wstring& Hint() const { return FHint; }
-    void SetHint(const std::wstring& hint) { FHint = hint; }
+    void SetHint(const std::wstring& hint);
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool show);
     bool ParentShowHint() const { return FParentShowHint; }
@@ -301,6 +301,11 @@ private:
     TWatched<TPopupMenu> FPopupMenu;
     std::unique_ptr<TControlCanvas> FCanvas;
 };
+
+/// Counts what may put another control, or another hint, under a still mouse: a control that moves, shows, hides,
+/// changes its order, parent, enabling or hint, and a mouse move that one of our windows sees. UI thread only.
+uint64_t HintTargetChanges();
+void NoteHintTargetChange();
 
 /// The control that holds the mouse capture; null when none of ours does.
 TControl* GetCaptureControl();

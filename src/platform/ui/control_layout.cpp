@@ -92,7 +92,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::UpdateBoundsRect(const TRect& rect) {
-    if (std::exchange(FBounds, rect) != rect) UpdateAnchorRules();
+    if (std::exchange(FBounds, rect) == rect) return;
+    NoteHintTargetChange();
+    UpdateAnchorRules();
 }
 
 void TControl::SetClientSize(int width, int height) {

@@ -256,6 +256,10 @@ LRESULT CALLBACK TWinControl::WindowProcedure(HWND window, UINT msg, WPARAM wPar
 }
 
 LRESULT TWinControl::Deliver(HWND window, TMessage message) {
+    // Windows reports the mouse as moved also when a window moves, or is uncovered, beneath it.
+    if (message.Msg == WM_MOUSEMOVE || message.Msg == WM_NCMOUSEMOVE || message.Msg == WM_WINDOWPOSCHANGED) {
+        NoteHintTargetChange();
+    }
     if (message.Msg == WM_NCCREATE) {
         auto* created = static_cast<TWinControl*>(message.Data<CREATESTRUCTW>().lpCreateParams);
         ControlsByWindow()[window] = created;

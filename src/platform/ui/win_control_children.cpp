@@ -47,6 +47,7 @@ void TWinControl::InsertControl(TControl& control) {
         FGraphicControls.push_back(&control);
     }
     control.FParent = this;
+    NoteHintTargetChange();
     control.UpdateAnchorRules();
     UpdateTouchRegistration();
     Perform(CM_CONTROLCHANGE, WPARAM(&control), 1);
@@ -71,6 +72,7 @@ void TWinControl::RemoveControl(TControl& control) {
         std::erase(FGraphicControls, &control);
     }
     control.FParent = nullptr;
+    NoteHintTargetChange();
     UpdateTouchRegistration();
     Perform(CM_CONTROLCHANGE, WPARAM(&control), 0);
     Realign();
@@ -82,14 +84,19 @@ void TWinControl::LetChildrenGo() {
     FWinControls.clear();
     FTabList.clear();
     FEnteredChild = nullptr;
+    NoteHintTargetChange();
 }
 
 void TControl::SetZOrderPosition(int position) {
-    if (FParent && MoveInList(FParent->FGraphicControls, this, position)) InvalidateControl();
+    if (!FParent || !MoveInList(FParent->FGraphicControls, this, position)) return;
+    NoteHintTargetChange();
+    InvalidateControl();
 }
 
 void TWinControl::SetZOrderPosition(int position) {
-    if (Parent() && MoveInList(Parent()->FWinControls, this, position)) RestackWindow();
+    if (!Parent() || !MoveInList(Parent()->FWinControls, this, position)) return;
+    NoteHintTargetChange();
+    RestackWindow();
 }
 
 int TWinControl::TabOrder() const {

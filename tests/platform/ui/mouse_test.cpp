@@ -204,3 +204,49 @@ TEST_F(Mouse, TheHintIsTheNearestOneUnlessAHandlerShowsItsOwn) {
     SetCaptureControl(cells);
     EXPECT_EQ(GetHint(cells), L"Cells");
 }
+
+/// Runs what a frame of the animation timer runs for hints, inside a posted message as the timer does.
+TControl* HintAfterFrame() {
+    constexpr UINT kFrameMessage = WM_APP;
+    PostThreadMessageW(GetCurrentThreadId(), kFrameMessage, 0, 0);
+    MSG msg;
+    PeekMessageW(&msg, HWND(-1), kFrameMessage, kFrameMessage, PM_REMOVE);
+    Application().SetMouseControl(nullptr);
+    Application().TrackHintIfMoved();
+    return Application().MouseControl();
+}
+
+TEST_F(Mouse, TheFramesHintLooksAgainOnlyWhenTheMouseOrWhatLiesBeneathItMoves) {
+    auto* left = Add<TShape>("left", {0, 0, 50, 50});
+    auto* right = Add<TShape>("right", {60, 0, 110, 50});
+    right->SetEnabled(false);
+    MoveMouse(At(25, 25));
+    EXPECT_EQ(HintAfterFrame(), left);
+    EXPECT_EQ(HintAfterFrame(), nullptr) << "nothing moved, so it need not look";
+
+    MoveMouse(At(150, 25));
+    EXPECT_EQ(HintAfterFrame(), Root.get());
+    right->SetBounds(130, 0, 50, 50);
+    EXPECT_EQ(HintAfterFrame(), right) << "a disabled control moved under the still mouse";
+    right->Hide();
+    EXPECT_EQ(HintAfterFrame(), Root.get());
+    right->Show();
+    EXPECT_EQ(HintAfterFrame(), right);
+    left->SetBounds(130, 0, 50, 50);
+    left->BringToFront();
+    EXPECT_EQ(HintAfterFrame(), left);
+    left->SetHint(L"Left");
+    EXPECT_EQ(HintAfterFrame(), left) << "its hint changed";
+    EXPECT_EQ(Application().Hint(), L"Left");
+
+    RECT host;
+    GetWindowRect(Host.Handle(), &host);
+    SetWindowPos(Host.Handle(), nullptr, host.left + 80, host.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(HintAfterFrame(), Root.get()) << "the window moved under the still mouse";
+
+    SetCaptureControl(Root.get());
+    MoveMouse(At(135, 25));
+    EXPECT_EQ(HintAfterFrame(), nullptr) << "nothing is looked at under capture";
+    SetCaptureControl(nullptr);
+    EXPECT_EQ(HintAfterFrame(), left) << "but it is once the capture ends";
+}
