@@ -13,6 +13,7 @@
 #include "abi/win32.h"
 #include "base/display_metrics.h"
 #include "graphics/dib_options.h"
+#include "graphics/pixel_color.h"
 #include "graphics/shape_options.h"
 #include "graphics/shared_image.h"
 #include "platform/ui/graphic.h"
@@ -33,7 +34,7 @@ inline TPixelColor OpaquePixel(TColor color) { return SwapRedBlue(ColorToRGB(col
 /// the other depths are for loading, saving and converting.
 ///
 /// Coordinates count from a movable origin, and drawing stays inside the clip rectangle, which never leaves the
-/// pixels. Opacities are 0..256 unless said. Assign() shares the pixels: call MakeUnique() before drawing into a
+/// pixels. Opacities are 0..kFullLevel unless said. Assign() shares the pixels: call MakeUnique() before drawing into a
 /// bitmap that came by them that way. UI thread only.
 class TDIB : public TGraphic {
 public:
@@ -140,28 +141,28 @@ public:
     /// Does not clip. A 24-bit pixel has alpha 0.
     TPixelColor GetPixel(int x, int y) const;
     void BlendPixel(int x, int y, TPixelColor color, int opacity);
-    void SetPixelClipped(int x, int y, TPixelColor color) { BlendPixel(x, y, color, 256); }
+    void SetPixelClipped(int x, int y, TPixelColor color) { BlendPixel(x, y, color, kFullLevel); }
 
     // Rectangles. These and all shapes follow the pixel mode, and treat alpha as a fourth colour. Code in shapes/.
 
-    void FillRectAlpha(const TRect& rect, TPixelColor color, int opacity = 256);
+    void FillRectAlpha(const TRect& rect, TPixelColor color, int opacity = kFullLevel);
     /// Frames lie inside their rectangle.
     void FrameRectAlpha(const TRect& rect, TPixelColor color, int opacity, int thickness);
     /// `light` goes to the top and left.
     void FrameRectBevel(const TRect& rect, TPixelColor light, TPixelColor dark, int opacity, int thickness);
     void FillFramedRect(const TRect& rect, TPixelColor frameColor, TPixelColor fillColor, int opacity, int thickness);
     /// With edges between pixels; pixel x covers x..x + 1.
-    void FillRectF(const TRectF& rect, TPixelColor color, int opacity = 256, TCoverageCurve curve = cvLinear);
+    void FillRectF(const TRectF& rect, TPixelColor color, int opacity = kFullLevel, TCoverageCurve curve = cvLinear);
     /// Vertical and dithered.
-    void FillGradientRect(const TRect& rect, TPixelColor topColor, TPixelColor bottomColor, int opacity = 256,
+    void FillGradientRect(const TRect& rect, TPixelColor topColor, TPixelColor bottomColor, int opacity = kFullLevel,
                           TGradientFlags flags = {});
     void FillPatternRect(const TRect& rect, TPixelColor first, TPixelColor second, TPixelColor third,
                          TPatternKind kind);
-    void FillRoundRectAlpha(const TRect& rect, int radius, TPixelColor color, int opacity = 256,
+    void FillRoundRectAlpha(const TRect& rect, int radius, TPixelColor color, int opacity = kFullLevel,
                             TRoundCorners corners = kAllCornersRound);
     void FillRoundRectGradient(const TRect& rect, int radius, TPixelColor topColor, TPixelColor bottomColor,
-                               int opacity = 256, TRoundCorners corners = kAllCornersRound);
-    void FrameRoundRectAlpha(const TRect& rect, int radius, int thickness, TPixelColor color, int opacity = 256,
+                               int opacity = kFullLevel, TRoundCorners corners = kAllCornersRound);
+    void FrameRoundRectAlpha(const TRect& rect, int radius, int thickness, TPixelColor color, int opacity = kFullLevel,
                              TRoundCorners corners = kAllCornersRound);
 
     // Lines, discs and glows. Pixel x is sampled at x, half a pixel before the renderer's; a float opacity is 0..1.
@@ -247,15 +248,15 @@ public:
     // Text. With tfExtent or tfInkExtent the first two answer the space that it takes, otherwise `rect`.
 
     TRectD DrawTextF(const TQuickFont& font, const std::wstring& text, const TRectD& rect, TTextFlags flags,
-                     TPixelColor color, int opacity = 256);
+                     TPixelColor color, int opacity = kFullLevel);
     TRect DrawText(const TQuickFont& font, const std::wstring& text, const TRect& rect, TTextFlags flags,
-                   TPixelColor color, int opacity = 256);
+                   TPixelColor color, int opacity = kFullLevel);
     /// The alignment flags say which point of the text lies at (x, y).
     void DrawTextAt(const TQuickFont& font, const std::wstring& text, double x, double y, TTextFlags flags,
-                    TPixelColor color, int opacity = 256);
+                    TPixelColor color, int opacity = kFullLevel);
     /// Reads upwards.
     void DrawTextVertical(const TQuickFont& font, const std::wstring& text, const TRect& rect, TTextFlags flags,
-                          TPixelColor color, int opacity = 256);
+                          TPixelColor color, int opacity = kFullLevel);
 
     // Vector renderer. Its colours are colour values with alpha (red low), not pixels.
 

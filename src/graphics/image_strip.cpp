@@ -27,8 +27,8 @@ TRect TDIBmp::GetCellRect(int index) const {
 
 void TDIBmp::DrawTo(TDIB& dest, int x, int y, const TRect& sourceRect) {
     if (!DrawsThroughAlpha()) return CopyTo(dest, x, y, sourceRect);
-    if (dest.BitCount() == 32) return AlphaDrawTo(dest, x, y, sourceRect, 256);
-    BlendTo(dest, x, y, sourceRect, 256);  // between depths this goes through the alpha too
+    if (dest.BitCount() == 32) return AlphaDrawTo(dest, x, y, sourceRect, kFullLevel);
+    BlendTo(dest, x, y, sourceRect, kFullLevel);  // between depths this goes through the alpha too
 }
 
 void TDIBmp::DrawToDC(HDC dc, int x, int y, int left, int top, int width, int height) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kFullBlend = 256;
-
 /// Two equally large parts of a strip, and where their mix is to go.
 struct TCellMix {
     TDIBmp& Strip;
@@ -25,13 +23,13 @@ void CrossFadeThroughAlpha(const TCellMix& mix, int amount) {
     const TRect size = normal.Moved(-normal.TopLeft());
     const TTempDIB mixed = AcquireTempDIB(size.Width(), size.Height(), true);
     strip.AlphaComposeTo(strip, target.Left, target.Top, *mixed, 0, 0, normal, TAlphaOp::Over, 255 - amount, 255);
-    mixed->AlphaDrawTo(dest, place.X, place.Y, size, kFullBlend);
+    mixed->AlphaDrawTo(dest, place.X, place.Y, size, kFullLevel);
 }
 
 /// `amount` is the share of the target, 0..256.
 void CrossFade(const TCellMix& mix, int amount) {
     const auto& [strip, normal, target, dest, place] = mix;
-    if (amount == 0 || amount == kFullBlend) return strip.DrawTo(dest, place.X, place.Y, amount ? target : normal);
+    if (amount == 0 || amount == kFullLevel) return strip.DrawTo(dest, place.X, place.Y, amount ? target : normal);
     if (strip.DrawMode() == dmAlphaBlend && strip.BitCount() == 32) return CrossFadeThroughAlpha(mix, amount);
     strip.CopyTo(dest, place.X, place.Y, normal);
     strip.BlendTo(dest, place.X, place.Y, target, amount);
@@ -50,7 +48,7 @@ void RasterBlend(const TCellMix& mix, double level) {
     for (int y = 0; y < target.Height(); ++y) {
         const int alpha = RasterAlpha(y, strip.Height(), level);
         const TRect row = TRect::FromSize(target.Left, target.Top + y, target.Width(), 1);
-        if (alpha > 0) strip.BlendTo(dest, place.X, place.Y + y, row, alpha >= 255 ? kFullBlend : alpha);
+        if (alpha > 0) strip.BlendTo(dest, place.X, place.Y + y, row, alpha >= 255 ? kFullLevel : alpha);
     }
 }
 
@@ -207,7 +205,7 @@ void TCustomQuickBtn::PaintGlyph(const TRect& rect) {
     const TCellMix mix{*strip, normal, cellAt(disabled ? FDisabledGlyphIndex : FDownGlyphIndex), *CanvasDIB(),
                        rect.TopLeft()};
     switch (FFXType) {
-        case FX_Blend: return CrossFade(mix, disabled ? kFullBlend : FFXPos * kFullBlend / kFXFull);
+        case FX_Blend: return CrossFade(mix, disabled ? kFullLevel : FFXPos * kFullLevel / kFXFull);
         case FX_HRasterBlend: return RasterBlend(mix, disabled ? 1 : FXLevel());
         default: strip->DrawTo(mix.Dest, rect.Left, rect.Top, disabled ? mix.Target : cellAt(CurrentCellOffset()));
     }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFullLevel = 256;
 constexpr TColor kBlack = 0, kWhite = 0xFFFFFF;
 
 constexpr int kBezelShade = -176, kLensShade = -8;

@@ -8,9 +8,6 @@
 
 #include "graphics/dib.h"
 
-/// The level, or opacity, at which a colour is put down in full.
-inline constexpr int kFullLevel = 256;
-
 /// Far beyond any bitmap, yet small enough that sums and differences of coordinates cannot overflow.
 inline constexpr int kFarAway = 1 << 28;
 

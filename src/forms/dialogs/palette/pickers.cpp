@@ -136,7 +136,7 @@ void THuePicker::DrawBox(TDIB& map) const {
         const int y = Round(double(row) * side / kSnapSaturations + Margin);
         map.FillRectAlpha({box.Left, y, box.Right, y + line}, kPickerFrameColor);
     }
-    map.FrameRectAlpha({box.Left, box.Top, box.Right + line, box.Bottom + line}, kPickerFrameColor, 256, line);
+    map.FrameRectAlpha({box.Left, box.Top, box.Right + line, box.Bottom + line}, kPickerFrameColor, kFullLevel, line);
 }
 
 // THuePicker: points. With snapping, the marker stands in the middle of its cell.
@@ -237,7 +237,7 @@ void TPresetGrid::Draw(TDIB& dib) const {
                          Round((row + 1) * height)};
         dib.FillRectAlpha(cell.Moved(1, 1), Opaque(PresetColor(index, false).Color));
     }
-    dib.FrameRectAlpha({0, 0, Size.Width - 1, Size.Height - 1}, kPickerFrameColor, 256, Metrics.ScaleInt(1));
+    dib.FrameRectAlpha({0, 0, Size.Width - 1, Size.Height - 1}, kPickerFrameColor, kFullLevel, Metrics.ScaleInt(1));
 }
 
 // In thousandths of a pixel, so that the cells are nearly as wide as they are drawn.
