@@ -4,7 +4,6 @@
 #include "base/vector_primitives.h"
 #include "graphics/dib.h"
 #include "graphics/kernels/row_kernels.h"
-#include "graphics/shapes/pixel_writer.h"
 #include "numeric/rect_conversions.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "base/color_math.h"
 #include "forms/menu/menu_look.h"
 #include "forms/menu/popup_menu.h"
-#include "forms/window/background.h"
 #include "graphics/dib.h"
 #include "platform/core/on_leave.h"
 #include "platform/core/text.h"

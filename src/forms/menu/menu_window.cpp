@@ -9,7 +9,6 @@
 #include "controls/painting/invalidation.h"
 #include "controls/scroller/num_bar.h"
 #include "forms/menu/menu_tracker.h"
-#include "graphics/image_strip.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 

@@ -8,7 +8,6 @@
 #include "controls/scroller/num_bar.h"
 #include "dsp/smoothing.h"
 #include "forms/menu/menu_window.h"
-#include "graphics/image_strip.h"
 
 namespace {
 

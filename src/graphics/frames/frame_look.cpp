@@ -5,7 +5,6 @@
 #include "base/color_math.h"
 #include "base/display_metrics.h"
 #include "graphics/kernels/float_color.h"
-#include "graphics/pixel_color.h"
 
 namespace {
 
