@@ -65,8 +65,6 @@ public:
 
     bool Collapsed() const { return FCollapsed; }
     void SetCollapsed(bool collapsed);
-    /// 0 when open, 1 when collapsed.
-    float CollapseLevel() const { return FCollapseLevel; }
 
     // Scrolling
 
@@ -138,7 +136,6 @@ protected:
     virtual void UpdateScrollers();
     virtual void UpdateCaption();
 
-    TColor FocusRingColor() const { return FFocusRingColor; }
     void SetFocusRingColor(TColor color) { FFocusRingColor = color; }
 
 private:

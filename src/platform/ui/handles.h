@@ -37,7 +37,6 @@ using TBitmapHandle = TUniqueHandle<HBITMAP, detail::CloseGdiObject>;
 using TBrushHandle = TUniqueHandle<HBRUSH, detail::CloseGdiObject>;
 using TFontHandle = TUniqueHandle<HFONT, detail::CloseGdiObject>;
 using TPaletteHandle = TUniqueHandle<HPALETTE, detail::CloseGdiObject>;
-using TPenHandle = TUniqueHandle<HPEN, detail::CloseGdiObject>;
 using TRegionHandle = TUniqueHandle<HRGN, detail::CloseGdiObject>;
 using TMemoryDC = TUniqueHandle<HDC, detail::CloseMemoryDC>;
 using TCursorHandle = TUniqueHandle<HCURSOR, detail::CloseCursor>;
