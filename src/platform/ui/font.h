@@ -7,7 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/system_colors.h"
 
-enum TFontStyle : std::uint8_t { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+enum TFontStyle : std::uint8_t { fsBold = 0x1, fsItalic = 0x2 };
 FLAG_SET(TFontStyles, TFontStyle);
 
 /// The description of a Windows font.
