@@ -32,10 +32,12 @@ public:
 
 private:
     static constexpr int kPointsPerInch = 72;
+    /// Eight points at 96 pixels per inch.
+    static constexpr int kDefaultHeight = -11;
 
     struct TData {
         std::wstring Name = L"Tahoma";
-        int Height = -11;
+        int Height = kDefaultHeight;
         TFontStyles Style;
         TColor Color = clWindowText;
 
