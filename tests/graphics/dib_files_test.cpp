@@ -116,6 +116,7 @@ TEST(BitmapFiles, OtherFormatsComeThroughThePictureClassWhichKnowsOurs) {
     TPicture picture;
     picture.LoadFromFile(folder.Path(L"a.dib"));
     EXPECT_EQ(PixelsOf(dynamic_cast<TDIBmp&>(*picture.Graphic())), PixelsOf(dib));
+    EXPECT_EQ(TPicture::FormatDescription(L"DIB"), L"Device Independent Bitmap");
 }
 
 TEST(BitmapFiles, AGraphicThatFailsToDrawLeavesTheImage) {
