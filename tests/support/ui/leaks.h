@@ -8,8 +8,9 @@
 
 /// Wine counts no handles for us, but it keeps them in tables whose low slots can be probed.
 inline int CountGdiObjects() {
+    constexpr std::uintptr_t kLastSlot = 0xFFFF;
     int count = 0;
-    for (std::uintptr_t slot = 1; slot <= 0xFFFF; ++slot) count += GetObjectType(HGDIOBJ(slot)) != 0;
+    for (std::uintptr_t slot = 1; slot <= kLastSlot; ++slot) count += GetObjectType(HGDIOBJ(slot)) != 0;
     return count;
 }
 
@@ -26,9 +27,13 @@ inline int CountWindows(HWND host) {
 
 /// Among the lowest thousand, which are the first to be given out.
 inline int CountKernelHandles() {
+    // A kernel handle is a multiple of four.
+    constexpr std::uintptr_t kProbedSlots = 1000, kHandleStep = 4;
     int count = 0;
     DWORD flags = 0;
-    for (std::uintptr_t slot = 1; slot <= 1000; ++slot) count += GetHandleInformation(HANDLE(4 * slot), &flags) != 0;
+    for (std::uintptr_t slot = 1; slot <= kProbedSlots; ++slot) {
+        count += GetHandleInformation(HANDLE(kHandleStep * slot), &flags) != 0;
+    }
     return count;
 }
 
