@@ -14,7 +14,6 @@ public:
     TRegistry& operator=(const TRegistry&) = delete;
     ~TRegistry();
 
-    bool IsOpen() const { return FKey != nullptr; }
     std::optional<std::wstring> ReadString(const std::wstring& name) const;
     std::optional<int> ReadInteger(const std::wstring& name) const;
     std::vector<std::wstring> ValueNames() const;

@@ -42,7 +42,6 @@ public:
     ~TCriticalSection() { DeleteCriticalSection(&FSection); }
 
     void lock() { EnterCriticalSection(&FSection); }
-    bool try_lock() { return TryEnterCriticalSection(&FSection); }
     void unlock() { LeaveCriticalSection(&FSection); }
 
 private:
