@@ -7,24 +7,37 @@
 #include "platform/ui/startup.h"
 #include "support/timing.h"
 
+namespace {
+
+constexpr TSize kEditor{747, 280};
+constexpr TPixelColor kTranslucentSource = 0x80402010, kFillColor = 0xFF203040;
+constexpr int kOpaque = 256, kPartly = 100;
+/// Most that a fill or a copy may cost, and a blend, in copies of the bytes.
+constexpr double kPlainTarget = 1.5, kBlendTarget = 5;
+
+}  // namespace
+
 int main() {
     ReportHeading("Bitmaps");
     const TStartupStep steps[] = {kPlatformStartup, kBaseStartup, kGraphicsStartup};
     const TStartupSequence running(steps);
 
-    TDIB source = TDIB::CreateSize(747, 280, 32, false), dest = TDIB::CreateSize(747, 280, 32, false);
+    TDIB source = TDIB::CreateSize(kEditor.Width, kEditor.Height, 32, false);
+    TDIB dest = TDIB::CreateSize(kEditor.Width, kEditor.Height, 32, false);
     const TRect all = source.GetBounds();
-    source.FillRectAlpha(all, 0x80402010, 256);
+    source.FillRectAlpha(all, kTranslucentSource, kOpaque);
 
     const double copySeconds =
         BestSeconds([&] { std::memcpy(dest.GetBits(), source.GetBits(), source.GetImageSize()); });
     const auto report = [&](const char* what, double target, auto work) {
         ReportRatio(what, BestSeconds(work) / copySeconds, "memcpy", target);
     };
-    report("bitmap 747 x 280: opaque fill", 1.5, [&] { dest.FillRectAlpha(all, 0xFF203040, 256); });
-    report("bitmap 747 x 280: copy", 1.5, [&] { source.CopyTo(dest, 0, 0, all); });
-    report("bitmap 747 x 280: translucent fill", 5, [&] { dest.FillRectAlpha(all, 0xFF203040, 100); });
-    report("bitmap 747 x 280: alpha blend", 5, [&] { source.AlphaDrawTo(dest, 0, 0, all, 256); });
-    report("bitmap 747 x 280: alpha blend at an opacity", 5, [&] { source.AlphaDrawTo(dest, 0, 0, all, 100); });
-    report("bitmap 747 x 280: cross-fade", 5, [&] { source.AlphaDrawTo(dest, 0, 0, all, -100); });
+    report("bitmap 747 x 280: opaque fill", kPlainTarget, [&] { dest.FillRectAlpha(all, kFillColor, kOpaque); });
+    report("bitmap 747 x 280: copy", kPlainTarget, [&] { source.CopyTo(dest, 0, 0, all); });
+    report("bitmap 747 x 280: translucent fill", kBlendTarget, [&] { dest.FillRectAlpha(all, kFillColor, kPartly); });
+    report("bitmap 747 x 280: alpha blend", kBlendTarget, [&] { source.AlphaDrawTo(dest, 0, 0, all, kOpaque); });
+    report("bitmap 747 x 280: alpha blend at an opacity", kBlendTarget,
+           [&] { source.AlphaDrawTo(dest, 0, 0, all, kPartly); });
+    // A negative opacity cross-fades.
+    report("bitmap 747 x 280: cross-fade", kBlendTarget, [&] { source.AlphaDrawTo(dest, 0, 0, all, -kPartly); });
 }
