@@ -10,24 +10,27 @@
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 64, kCalls = 200;
+constexpr int kBytesPerPixel = 4, kPixelsPerStore = 4;
+constexpr std::uint32_t kBackground = 0x31373B, kTextColor = 0xC9CFD3;
 
 /// Sixteen bytes a store, as the bitmaps fill.
 [[gnu::noinline]] void Fill(uint32_t* pixels, int width, int height) {
-    const __m128i color = _mm_set1_epi32(0x31373B);
+    const __m128i color = _mm_set1_epi32(kBackground);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + y * kWidth + x), color);
+        for (int x = 0; x < width; x += kPixelsPerStore)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + y * kWidth + x), color);
     }
 }
 
 void Compare(const char* what, IGlyphCache& font) {
     std::vector<uint32_t> pixels(kWidth * kHeight);
     TTextLayout layout{.Bits = pixels.data(),
-                       .Pitch = kWidth * 4,
+                       .Pitch = kWidth * kBytesPerPixel,
                        .Width = kWidth,
                        .Height = kHeight,
                        .Rect = {0, 0, kWidth, kHeight},
                        .Text = L"Pitch +12.00 semitones, formant -3.50",
-                       .Color = 0xC9CFD3,
+                       .Color = kTextColor,
                        .Opacity = kFullTextOpacity,
                        .Flags = tfExtent};
     font.Layout(layout);
