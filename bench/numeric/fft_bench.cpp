@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "numeric/fft.h"
+#include "numeric/random.h"
 #include "support/timing.h"
 
 namespace {
 
+/// Evenly spread over -1..1.
 template <class T>
 std::vector<T> Noise(size_t size) {
+    constexpr uint32_t kSeed = 12345;
+    TRandom random(kSeed);
     std::vector<T> samples(size);
-    uint32_t state = 12345;
-    for (T& sample : samples) {
-        state = state * 1664525 + 1013904223;
-        sample = T(int32_t(state)) / T(2147483648.0);
-    }
+    for (T& sample : samples) sample = T(int32_t(random.Next())) / T(0x1p31);
     return samples;
 }
 
