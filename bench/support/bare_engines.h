@@ -26,7 +26,7 @@ auto PitchEffect(const char* factory, std::initializer_list<std::pair<TParam, fl
                                           [](TEngine* e) { e->Destroy(); });
     engine->Init(kRate);
     for (const auto& [id, value] : settings) engine->SetParameter(id, value);
-    return [engine](float* in, float* out) { engine->Process(kBlockFrames, 2, in, out); };
+    return [engine](float* in, float* out) { engine->Process(kBlockFrames, kChannels, in, out); };
 }
 
 /// As the plug-in sets it up.

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-constexpr int kRate = 48000, kBlockFrames = 256, kBlocks = 3000;
-constexpr int kBlockSamples = 2 * kBlockFrames;
+constexpr int kRate = 48000, kChannels = 2, kBlockFrames = 256, kBlocks = 3000;
+constexpr int kBlockSamples = kChannels * kBlockFrames;
 constexpr float kSemitones = 7;
 
 /// Interleaved stereo: a buzz around 200 Hz with vibrato and a little breath, through the resonances of a vowel.
