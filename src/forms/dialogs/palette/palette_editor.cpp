@@ -89,9 +89,10 @@ void TPaletteEditorForm::SelectEntry(int index) {
 }
 
 void TPaletteEditorForm::UpdateControls() {
-    // Snapped hues lie on half degrees, where the error of a float would decide which way they round.
-    const int degrees = Round(Round(360'000.0 * FCurrent.Hue) / 1000.0);
-    HueSelector->SetValue(kMaxHue - (degrees + 120) % 360);
+    // Snapped hues lie on half degrees, where the error of a float would decide which way they round: so this rounds
+    // to thousandths of a degree first.
+    const int degrees = Round(Round(kDegreesPerTurn * 1000.0 * FCurrent.Hue) / 1000.0);
+    HueSelector->SetValue(kMaxHue - (degrees + kDegreesPerTurn - kHueAtTop) % kDegreesPerTurn);
     SaturationSelector->SetValue(Round(kMaxShade * FCurrent.Saturation));
     LuminanceSelector->SetValue(Round(kMaxShade * FCurrent.Luminance));
     RedSelector->SetValue(FCurrent.Red);

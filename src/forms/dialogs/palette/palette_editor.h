@@ -88,7 +88,9 @@ private:
     static constexpr const wchar_t* kWheelNames[] = {L"Hue", L"Saturation", L"Luminance", L"Red", L"Green", L"Blue"};
     /// Design pixels between two swatches.
     static constexpr int kCellGap = 2;
-    static constexpr int kMaxHue = 359;
+    static constexpr int kMaxHue = kDegreesPerTurn - 1;
+    /// The hue, in degrees, at the hue wheel's greatest value: the wheel counts hues down from there.
+    static constexpr int kHueAtTop = 240;
     /// Of the wheels for saturation and luminance.
     static constexpr int kMaxShade = 240;
 

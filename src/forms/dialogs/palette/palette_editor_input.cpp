@@ -64,7 +64,7 @@ void TPaletteEditorForm::RandomiseBtnClick(TObject*) {
     TRandom& random = LookRandom();
     const auto fraction = [&](int steps) { return float(random.Below(steps)) / float(steps); };
     FCurrent.SetHLS(FSafeLock ? PresetColor(random.Below(kPresetCount), true).Shade
-                              : THLS{fraction(360), fraction(kRandomShades), fraction(kRandomShades)});
+                              : THLS{fraction(kDegreesPerTurn), fraction(kRandomShades), fraction(kRandomShades)});
     CommitFromHLS();
 }
 
@@ -104,7 +104,9 @@ void TPaletteEditorForm::ResetAllBtnClick(TObject*) {
 void TPaletteEditorForm::HueSelectorChange(TObject* sender) {
     const int value = static_cast<TVectorDigiWheel*>(sender)->Value();
     switch (TagOf(sender)) {
-        case wtHue: FCurrent.Hue = float((kMaxHue - value + 240) % 360) / 360; return CommitFromHLS();
+        case wtHue:
+            FCurrent.Hue = float((kMaxHue - value + kHueAtTop) % kDegreesPerTurn) / kDegreesPerTurn;
+            return CommitFromHLS();
         case wtSaturation: FCurrent.Saturation = float(value) / kMaxShade; return CommitFromHLS();
         case wtLuminance: FCurrent.Luminance = float(value) / kMaxShade; return CommitFromHLS();
         case wtRed: FCurrent.Red = value; break;

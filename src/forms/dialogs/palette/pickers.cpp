@@ -22,8 +22,10 @@ constexpr float kMarkerWidth = 4.0f / 3;
 
 /// These bring the snapped hues of the maps in line with their grids.
 constexpr double kDiscSnapAngle = 0.20071286;
-constexpr double kDiscSnapHue = -9.0 / 360;
-constexpr double kBoxSnapHue = 30.0 / 360;
+/// In radians, by which the disc's marker turns ahead of its hue, free and snapped.
+constexpr double kMarkerLead = 0.5, kSnappedMarkerLead = 0.5036505;
+constexpr double kDiscSnapHue = -9.0 / kDegreesPerTurn;
+constexpr double kBoxSnapHue = 30.0 / kDegreesPerTurn;
 
 constexpr int kStripWidth = 21;
 constexpr int kMaxPaletteCells = 128;
@@ -71,8 +73,8 @@ TPixelColor THuePicker::DiscPixel(int x, int y, int radius) const {
         hue = StepDown(hue, kSnapHues);
         saturation = StepDown(saturation, kSnapSaturations);
     }
-    if (IsLockedOut(saturation)) return GreyOf(HSVToPixel(hue * 360, saturation, kLockedOutValue));
-    const TPixelColor pixel = HSVToPixel(hue * 360, saturation, 1);
+    if (IsLockedOut(saturation)) return GreyOf(HSVToPixel(hue * kDegreesPerTurn, saturation, kLockedOutValue));
+    const TPixelColor pixel = HSVToPixel(hue * kDegreesPerTurn, saturation, 1);
     return Grey ? GreyOf(pixel) : pixel;
 }
 
@@ -143,7 +145,7 @@ void THuePicker::DrawBox(TDIB& map) const {
 
 TPoint THuePicker::MarkerPoint(const TStoredColor& color) const {
     if (Mode == pemCircle) {
-        const double angle = (1 - color.Hue + 1.0 / 3) * kTurn + (Snap ? 0.5036505 : 0.5);
+        const double angle = (1 - color.Hue + 1.0 / 3) * kTurn + (Snap ? kSnappedMarkerLead : kMarkerLead);
         const double reach = Size / 2 - Metrics.ScaleInt(8);
         const double radius =
             Snap ? std::min(color.Saturation * reach + Metrics.ScaleInt(10), reach) : color.Saturation * reach;

@@ -8,6 +8,7 @@
 #include "graphics/dib.h"
 
 inline constexpr TPixelColor kPickerFrameColor = 0xFF191F23;
+inline constexpr int kDegreesPerTurn = 360;
 
 /// Opaque, and as light as `color`.
 TPixelColor GreyOf(TPixelColor color);
