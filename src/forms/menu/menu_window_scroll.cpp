@@ -15,6 +15,10 @@ constexpr int kArrowsWidth = 23;
 constexpr int kLineSize = 50;
 constexpr int kLinesPerPage = 4;
 constexpr int kMaxKnobWidth = 128;
+/// Pixels of content for a pixel of an endless drag.
+constexpr float kEndlessDragSpeed = 32;
+constexpr int kSmoothingMs = 350;
+constexpr int kInertiaMs = 1500;
 
 }  // namespace
 
@@ -23,9 +27,9 @@ void TQuickPopupMenuWindow::DescribeScrollBar() {
     FScrollBar->Hide();
     FScrollBar->SetOptions(nbElastic | nbAutoElastic | nbSlideKnob | nbUpdateOnChange | nbPaint_Arrows |
                            nbPaint_Handle);
-    FScrollBar->SetMoveSpeed(32);
-    FScrollBar->SetSmoothingTime(350);
-    FScrollBar->SetInertiaTime(1500);
+    FScrollBar->SetMoveSpeed(kEndlessDragSpeed);
+    FScrollBar->SetSmoothingTime(kSmoothingMs);
+    FScrollBar->SetInertiaTime(kInertiaMs);
     FScrollBar->SetBtnStyle(FS_VectorTransparent);
     FScrollBar->SetStyle(ssSimpleOpaque);
     FScrollBar->QuickFont().SetName(L"P_Normal");
