@@ -13,6 +13,8 @@ constexpr double kLongestSelection = std::numeric_limits<int>::max();
 constexpr float kAutoElasticPixels = 300;
 constexpr double kSmootherShape = 0.999;
 constexpr int kOvershootInertiaMs = 250;
+/// The shared smoothing factor at which a glide's time constant is the smoothing time as it stands.
+constexpr double kPlainSmoothingFactor = 256;
 
 /// How much of an overshoot shows, when there is `room` for it.
 double CompressedOvershoot(double overshoot, double room) {
@@ -143,7 +145,8 @@ bool TQuickScroller::StartSmoothing(double oldPosition, double oldLength) {
     if (FGlidingPosition) return true;
     if (!AddAnimCallback(Bind<&TQuickScroller::SmoothingTick>(this), false)) return false;
 
-    const double frames = std::abs(double(FSmoothingTime)) * SmoothingFactor() / (AnimInterval() * 256);
+    const double frames =
+        std::abs(double(FSmoothingTime)) * SmoothingFactor() / (AnimInterval() * kPlainSmoothingFactor);
     SetupSmoother(FSmoother, TSmootherMode::TwoStages, frames, kSmootherShape);
     FGlidingPosition = oldPosition;
     ResetSmoother(FPositionSmoother, oldPosition);
