@@ -1,6 +1,8 @@
 #include "graphics/codecs/bmp.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -38,8 +40,11 @@ void Require(bool isValid) {
     if (!isValid) throw EInvalidGraphic("DIB is invalid");
 }
 
-/// The later headers go on with the colour masks, and then with things that we have no use for.
-bool IsLongHeader(uint32_t size) { return size == 52 || size == 56 || size == 108 || size == 124; }
+/// The later headers go on with the colour masks, and then with things that we have no use for: the alpha mask, then
+/// a colour space, then a rendering intent and a profile.
+constexpr uint32_t kLongHeaderSizes[] = {52, 56, 108, 124};
+
+bool IsLongHeader(uint32_t size) { return std::ranges::find(kLongHeaderSizes, size) != std::end(kLongHeaderSizes); }
 
 TInfoHeader ReadHeader(TByteReader& reader, uint32_t size) {
     if (size == kInfoHeaderSize || IsLongHeader(size)) return reader.Read<TInfoHeader>();
