@@ -69,10 +69,17 @@ void PaintItem(const TPaintItem& item, TPaintTarget target) {
     ForEachClipRect(*target.DIB, GetDCClipRegion(target.DC, TClipSource::Selected), paint);
 }
 
+/// The bitmap clips to a rectangle, the context to the update region, which may be pieces far apart.
+bool MeetsClip(const TRect& bounds, const TRect& area, TPaintTarget target) {
+    if (bounds.Intersect(area).IsEmpty()) return false;
+    const RECT rect = AsRECT(bounds);
+    return !target.DC || RectVisible(target.DC, &rect);
+}
+
 void PaintListed(const TQuickPaintList& list, TPaintTarget target) {
     const TRect area = target.ClipRect();
     for (std::size_t index = list.Items.size(); index-- > 0;) {
-        if (index >= list.Items.size() || list.Items[index].Visible.Bounds.Intersect(area).IsEmpty()) continue;
+        if (index >= list.Items.size() || !MeetsClip(list.Items[index].Visible.Bounds, area, target)) continue;
         PaintItem(list.Items[index], target);
     }
 }

@@ -51,6 +51,26 @@ TEST(Painting, AChangeRepaintsOnlyWhatShowsOfThatControl) {
     ExpectScreenUpToDate(window);
 }
 
+TEST(Painting, TwoChangesFarApartSpareWhatLiesBetweenThem) {
+    TTestWindow window(160, 60);
+    auto* left = AddColored<TPatch>(window, {5, 5, 25, 55}, kRed);
+    auto* between = AddColored<TPatch>(window, {60, 5, 100, 55}, kGreen);
+    auto* right = AddColored<TPatch>(window, {135, 5, 155, 55}, kBlue);
+    window.Show();
+    left->Paints.clear();
+    between->Paints.clear();
+    right->Paints.clear();
+
+    left->SetColor(0x808080);
+    right->SetColor(0x404040);
+    EXPECT_EQ(window.PendingRect(), (TRect{5, 5, 155, 55}));
+    window.PaintPending();
+    EXPECT_EQ(left->Paints.size(), 1u);
+    EXPECT_EQ(right->Paints.size(), 1u);
+    EXPECT_TRUE(between->Paints.empty());
+    ExpectScreenUpToDate(window);
+}
+
 TEST(Painting, OpacityBlendsAWindowOnceWithAllItHolds) {
     TTestWindow window(100, 60);
     AddColored<TPatch>(window, {0, 0, 100, 60}, kRed);
