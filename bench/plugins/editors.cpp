@@ -17,6 +17,8 @@ constexpr int kBlocksPerFrame = 4;
 /// A parameter with fewer values is a switch, which may restyle the whole editor.
 constexpr int kFewestKnobValues = 100;
 constexpr DWORD kPatienceMilliseconds = 1000;
+/// Longer than any control takes to glide to a value.
+constexpr int kMostSettlingFrames = 120;
 
 constexpr double kMostForRepaint = kDefaultAnimInterval / 4.0, kMostForFrame = kDefaultAnimInterval / 16.0;  // ms
 constexpr double kMostForDoublePPI = 4.5;
@@ -93,6 +95,8 @@ private:
     void TimeSteps() {
         for (int index = 0; index < FPlug.ParamCount(); ++index) {
             if (FPlug.ValueAt(index, 1) - FPlug.ValueAt(index, 0) < kFewestKnobValues) continue;
+            // A host that turns one control pays for no other control's glide.
+            Settle();
             TBestTime& best = FTimes.Steps[index];
             for (int step = 0; step < kStepsOfEachControl; ++step) TimePaintedFrame(best, [&] { Turn(index, step); });
             if (std::isinf(best.Seconds)) FTimes.Steps.erase(index);
@@ -124,6 +128,14 @@ private:
             paints = DispatchWaiting();
         });
         if (paints > 0) best.Add(seconds);
+    }
+
+    /// Until a frame paints nothing.
+    static void Settle() {
+        for (int frame = 0; frame < kMostSettlingFrames; ++frame) {
+            AwaitFrame();
+            if (DispatchWaiting() == 0) return;
+        }
     }
 
     static void AwaitFrame() {
