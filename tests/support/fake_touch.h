@@ -28,9 +28,11 @@ public:
     TMessage Message(TWinControl& window, const std::vector<TFinger>& fingers) {
         FInputs.clear();
         for (const TFinger& finger : fingers) {
+            // Touch input counts hundredths of a pixel.
+            constexpr float kHundredths = 100;
             const TPointF pos = finger.Pos + ToPointF(window.ClientOrigin());
-            FInputs.push_back({.x = LONG(pos.X * 100 + 0.5f),
-                               .y = LONG(pos.Y * 100 + 0.5f),
+            FInputs.push_back({.x = LONG(pos.X * kHundredths + 0.5f),
+                               .y = LONG(pos.Y * kHundredths + 0.5f),
                                .dwID = finger.Id,
                                .dwFlags = finger.Flags});
         }

@@ -79,14 +79,17 @@ inline double AmplitudeAt(TSignalView signal, double frequency, double rate) {
 
 /// The fundamental, from 50 Hz up: the shortest lag at which the signal nearly repeats. 0 when it never does.
 inline double PitchOf(TSignalView signal, double rate) {
-    const size_t longestLag = size_t(rate / 50), length = std::min(signal.size() - longestLag, 2 * longestLag);
+    constexpr double kLowestHz = 50;
+    /// A lag nearly repeats when its difference is below this share of the mean difference of the lags before it.
+    constexpr double kRepeatShare = 0.2;
+    const size_t longestLag = size_t(rate / kLowestHz), length = std::min(signal.size() - longestLag, 2 * longestLag);
     const float* samples = signal.data();
     double total = 0, before = 0, at = 0;
     for (size_t lag = 1; lag < longestLag; ++lag) {
         double after = 0;
         for (size_t i = 0; i < length; ++i) after += (samples[i] - samples[i + lag]) * (samples[i] - samples[i + lag]);
         total += after;
-        if (lag > 2 && at < after && at < 0.2 * total / double(lag))
+        if (lag > 2 && at < after && at < kRepeatShare * total / double(lag))
             return rate / (double(lag - 1) + (before - after) / (2 * (before + after - 2 * at)));
         before = at;
         at = after;
