@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_tools.h"
 #include "dsp/audio_constants.h"
 
 namespace {
 
 // Stages in a row add up like variances, so each gets the time divided by the root of their number.
 void SetupEqualStages(TSmootherCoefs& coefs, int stages, double time) {
-    std::fill_n(coefs.Poles.begin(), stages, DecayCoefficient(std::max(time / std::sqrt(stages), 1.0)));
+    constexpr double kShareOfTime[] = {1, kInvSqrt2, kInvSqrt3};
+    std::fill_n(coefs.Poles.begin(), stages, DecayCoefficient(std::max(time * kShareOfTime[stages - 1], 1.0)));
 }
 
 void SetupFractionalStages(TSmootherCoefs& coefs, double stages, double time) {
