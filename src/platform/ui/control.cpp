@@ -186,11 +186,6 @@ void TControl::Update() {
     if (FParent) FParent->Update();
 }
 
-void TControl::Repaint() {
-    Invalidate();
-    Update();
-}
-
 LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
     TMessage message{msg, wParam, lParam};
     WndProc(message);

@@ -192,7 +192,6 @@ public:
     virtual void Invalidate() { InvalidateControl(); }
     /// Paints now what waits to be painted in its window.
     virtual void Update();
-    void Repaint();
 
     /// How much of it shows, 0..256.
     int Opacity() const { return FOpacity; }
