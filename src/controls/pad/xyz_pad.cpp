@@ -36,8 +36,6 @@ constexpr TGridLines kFineLines{8, 3};
 constexpr float kFineLineUnit = 97;
 constexpr int kGridLineStyle = 1;
 
-TPixelColor PixelOf(TColor color) { return SwapRedBlue(Opaque(color)); }
-
 /// 0..1, growing ever faster as in a perspective.
 float Nearness(float z) { return (std::exp(2 * z * kLn3) - 1) / 8; }
 
@@ -100,7 +98,7 @@ void TQuickXYZ::Paint() {
 }
 
 void TQuickXYZ::PaintFadingGrid(TDIB& dib) const {
-    const TPixelColor face = PixelOf(Color());
+    const TPixelColor face = OpaquePixel(Color());
     dib.FillFramedRect(ControlSizeRect(*this), ColorAdd(face, kOutlineLift), face, kOpaque, Metrics().LineThin());
 
     const TColor shade = ColorAdd(Color(), kGridShade);
@@ -121,7 +119,7 @@ void TQuickXYZ::PaintFadingGrid(TDIB& dib) const {
 }
 
 void TQuickXYZ::PaintLineGrid(TDIB& dib) const {
-    const TPixelColor face = PixelOf(Color());
+    const TPixelColor face = OpaquePixel(Color());
     dib.FillFramedRect(ControlSizeRect(*this), kOpaqueAlpha, face, kOpaque, 1);
 
     const auto drawLines = [&, width = float(Width()), height = float(Height())](TGridLines lines) {
@@ -170,6 +168,8 @@ void TQuickXYZ::PaintCursor(TDIB& dib) {
 
 void TQuickXYZ::PaintCrossHair(TDIB& dib, TPointF at) const {
     const float thickness = Metrics().LineThickF();
-    dib.FillRectF({at.X, thickness, at.X + thickness, Height() - thickness}, PixelOf(FCursorColor), kOpaque, cvMedium);
-    dib.FillRectF({thickness, at.Y, Width() - thickness, at.Y + thickness}, PixelOf(FCursorColor), kOpaque, cvMedium);
+    dib.FillRectF({at.X, thickness, at.X + thickness, Height() - thickness}, OpaquePixel(FCursorColor), kOpaque,
+                  cvMedium);
+    dib.FillRectF({thickness, at.Y, Width() - thickness, at.Y + thickness}, OpaquePixel(FCursorColor), kOpaque,
+                  cvMedium);
 }

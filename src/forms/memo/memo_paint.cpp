@@ -48,7 +48,7 @@ void TQuickCustomMemo::PaintSelection(TDIB& dib, TTextRange visible) const {
         const float top = float(PointOfCharIndex(first).Y);
         const TRectF run{float(FGlyphs[first].Left - HPos()), top, float(FGlyphs[next - 1].Right - HPos()),
                          top + FLineHeight};
-        if (!run.IsEmpty()) dib.FillRectF(run, SwapRedBlue(Opaque(FSelColor)), opacity);
+        if (!run.IsEmpty()) dib.FillRectF(run, OpaquePixel(FSelColor), opacity);
         first = next;
     }
 }
