@@ -45,7 +45,14 @@ TQuickXYZ::TQuickXYZ(TComponent* owner) : TQuickPaintBox(owner) { SetQuickOption
 
 void TQuickXYZ::SetBackStyle(TQuickXYZBackStyle style) {
     FBackStyle = style;
+    SetQuickOptions(QuickOptions());
     InvalidateParentPaintList(*this);
+}
+
+// A background paints every pixel, so that what lies beneath need not be painted, even under a transparent pad.
+void TQuickXYZ::SetQuickOptions(TQuickOptions options) {
+    TQuickPaintBox::SetQuickOptions(options);
+    if (FBackStyle != QXYZBS_None) SetControlStyle(csOpaque, true);
 }
 
 float TQuickXYZ::Normalized(TAxis axis) const {
@@ -90,11 +97,35 @@ void TQuickXYZ::Paint() {
     TDIB* dib = CanvasDIB();
     if (!dib) return;
 
-    if (FBackStyle == QXYZBS_Default) PaintFadingGrid(*dib);
-    if (FBackStyle == QXYZBS_Lines) PaintLineGrid(*dib);
+    PaintBackground(*dib);
     if (ZSelector()) PaintDepthBoard(*dib);
     OnPaintTopLayer.Fire(this);
     if (HasPlane()) PaintCursor(*dib);
+}
+
+TQuickXYZ::TBackgroundLook TQuickXYZ::BackgroundLook(const TDIB& dib) const {
+    return {Width(), Height(), dib.BitCount(), Color(), FBackStyle, Metrics().Scale(), Metrics().LineScale()};
+}
+
+// The grid's smooth lines cost more than the copy of a whole pad, and it is painted under every frame of a display.
+void TQuickXYZ::PaintBackground(TDIB& dib) {
+    if (FBackStyle == QXYZBS_None || Width() <= 0 || Height() <= 0) return;
+    // In another pixel mode the background mixes with what is there, which a copy would not.
+    if (dib.PixelMode() != pmNormal) return PaintGrid(dib);
+
+    const TBackgroundLook look = BackgroundLook(dib);
+    if (FBackgroundLook != look) {
+        FBackground.Allocate(Width(), Height(), dib.BitCount());
+        PaintGrid(FBackground);
+        FBackground.FreeVectorRenderer();
+        FBackgroundLook = look;
+    }
+    FBackground.CopyTo(dib, 0, 0, FBackground.GetBounds());
+}
+
+void TQuickXYZ::PaintGrid(TDIB& dib) const {
+    if (FBackStyle == QXYZBS_Default) PaintFadingGrid(dib);
+    if (FBackStyle == QXYZBS_Lines) PaintLineGrid(dib);
 }
 
 void TQuickXYZ::PaintFadingGrid(TDIB& dib) const {

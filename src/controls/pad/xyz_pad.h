@@ -6,6 +6,7 @@
 #include "controls/pad/pad_cursor.h"
 #include "controls/pad/wheel_loan.h"
 #include "controls/paint_box.h"
+#include "graphics/dib.h"
 
 enum TQuickXYZBackStyle : std::uint8_t { QXYZBS_Default, QXYZBS_None, QXYZBS_Lines };
 
@@ -63,6 +64,8 @@ public:
     TPadPoint ValueToPoint(float x, float y, float z) const;
     bool IsDragging() const { return FDragging; }
 
+    /// Being transparent counts only without a background.
+    void SetQuickOptions(TQuickOptions options) override;
     void Paint() override;
     TRect GetRect_Opacity() const override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -98,11 +101,25 @@ private:
     void BeginTouch(TPointF point);
     void FollowPinch(const TTouchPoint& first, const TTouchPoint& second);
 
+    /// From the bitmap that keeps it, which is painted anew when anything that it shows has changed.
+    void PaintBackground(TDIB& dib);
+    void PaintGrid(TDIB& dib) const;
     void PaintFadingGrid(TDIB& dib) const;
     void PaintLineGrid(TDIB& dib) const;
     void PaintDepthBoard(TDIB& dib) const;
     void PaintCursor(TDIB& dib);
     void PaintCrossHair(TDIB& dib, TPointF at) const;
+
+    /// All that the background is painted from.
+    struct TBackgroundLook {
+        int Width = 0, Height = 0, BitCount = 0;
+        TColor Color = 0;
+        TQuickXYZBackStyle Style = QXYZBS_Default;
+        float Scale = 0, LineScale = 0;
+
+        bool operator==(const TBackgroundLook&) const = default;
+    };
+    TBackgroundLook BackgroundLook(const TDIB& dib) const;
 
     std::array<TWatched<TCustomWheel>, kAxisCount> FSelectors;
     TQuickXYZOptions FOptions;
@@ -119,4 +136,7 @@ private:
     double FAnimPhase = 0;
     /// How far the cursor has gone into its pressed look, 0..1.
     float FPress = 0;
+
+    TDIB FBackground;
+    std::optional<TBackgroundLook> FBackgroundLook;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controls/endless_drag.h"
+#include "controls/painting/invalidation.h"
 #include "controls/slider/vector_slider.h"
 #include "support/anim_clock.h"
 #include "support/controls/environment.h"
@@ -224,6 +227,68 @@ TEST_F(XYPad, PaintingLeavesTheBitmapsModesAsItFoundThem) {
         EXPECT_EQ(dib.GetClipRect(), kClip);
     }
     Window.Release();
+}
+
+TEST(XYPadBackground, IsPaintedAnewWhenWhatItShowsChanges) {
+    const struct {
+        const char* What;
+        std::function<void(TPadRig&)> Change;
+    } kChanges[] = {
+        {"colour", [](TPadRig& rig) { rig.Pad.SetColor(0x6A5F52); }},
+        {"size", [](TPadRig& rig) { rig.Pad.SetBoundsRect(TRect::FromSize(40, 100, 121, 81)); }},
+        {"style", [](TPadRig& rig) { rig.Pad.SetBackStyle(QXYZBS_Lines); }},
+        {"scale", [](TPadRig& rig) { rig.Window.ScaleTo(192); }},
+    };
+    for (const auto& [what, change] : kChanges) {
+        SCOPED_TRACE(what);
+        const TSnapshot fresh = [&] {
+            TPadRig rig;
+            change(rig);
+            return TSnapshot::Of(rig.Pad);
+        }();
+        TPadRig rig;
+        const TSnapshot before = TSnapshot::Of(rig.Pad);
+        change(rig);
+        const TSnapshot after = TSnapshot::Of(rig.Pad);
+        ASSERT_EQ(after.Bounds(), fresh.Bounds());
+        EXPECT_TRUE(after.Difference(fresh).IsEmpty());
+        if (after.Bounds() == before.Bounds()) {
+            EXPECT_FALSE(after.Difference(before).IsEmpty());
+        }
+    }
+}
+
+TEST(XYPadBackground, CoversWhatIsBeneathUnlessThePadIsTranslucent) {
+    constexpr TColor kBeneath = 0x2020D0;
+    TPadRig rig;
+    auto* beneath = rig.Window.Add<TQuickPaintBox>(rig.Pad.BoundsRect());
+    int beneathPaints = 0;
+    const auto fill = [&](TObject*) {
+        beneath->CanvasDIB()->FillRectAlpha(ControlSizeRect(*beneath), SwapRedBlue(Opaque(kBeneath)));
+        ++beneathPaints;
+    };
+    beneath->OnPaint = Bind(fill);
+    beneath->SendToBack();
+    rig.Pad.SetTransparent(true);
+    rig.Window.Show();
+    const auto onScreen = [&] {
+        beneathPaints = 0;
+        rig.Pad.Invalidate();
+        rig.Window.PaintPending();
+        return TSnapshot::OfScreen(rig.Window.Root()).At(rig.Pad.BoundsRect().TopLeft() + TPoint{30, 20});
+    };
+    EXPECT_EQ(onScreen(), kFace);
+    EXPECT_EQ(beneathPaints, 0);
+
+    SetControlOpacity(rig.Pad, TControl::kOpaque / 2);
+    const TColor blend = onScreen();
+    for (const int shift : {0, 8, 16}) {
+        EXPECT_NEAR(blend >> shift & 0xFF, ((kFace >> shift & 0xFF) + (kBeneath >> shift & 0xFF)) / 2, 2) << shift;
+    }
+
+    SetControlOpacity(rig.Pad, TControl::kOpaque);
+    rig.Pad.SetBackStyle(QXYZBS_None);
+    EXPECT_EQ(onScreen(), kBeneath);
 }
 
 TEST_F(XYPad, TheCursorFollowsAFingerAndAPinchSetsTheDepth) {
