@@ -4,6 +4,14 @@
 
 #include "base/color_math.h"
 
+namespace {
+
+constexpr int kMostBigSteps = 8;
+/// Each of the two ruler shapes comes up once in this many looks; the other looks have the plain ruler.
+constexpr int kRulerShapeOdds = 6;
+
+}  // namespace
+
 TRandom& LookRandom() {
     static TRandom random(GetTickCount());
     return random;
@@ -13,10 +21,10 @@ float RandomBetween(double from, double to) { return float(std::lerp(from, to, L
 
 bool RandomToss() { return LookRandom().Below(2) != 0; }
 
-int RandomBigSteps() { return 1 + LookRandom().Below(8); }
+int RandomBigSteps() { return 1 + LookRandom().Below(kMostBigSteps); }
 
 TRulerShapes RandomRulerShapes() {
-    switch (LookRandom().Below(6)) {
+    switch (LookRandom().Below(kRulerShapeOdds)) {
         case 0: return rsGrowing;
         case 1: return rsShortInMiddle;
         default: return {};
