@@ -9,6 +9,7 @@
 #include "controls/painting/invalidation.h"
 #include "controls/scroller/num_bar.h"
 #include "forms/menu/menu_tracker.h"
+#include "numeric/rect_conversions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/screen.h"
 
@@ -102,7 +103,7 @@ void TQuickPopupMenuWindow::LayoutMenuWindow(int x, int y, TPopupAlignment align
     if (!Menu() || !FItem) return;
     PrepareScrollBar();
     const TRect area = AvailableArea();
-    const TMenuLimits limits{.Room = {area.Width(), area.Height()},
+    const TMenuLimits limits{.Room = SizeOf(area),
                              .ScrollBarHeight = FScrollBar->Height(),
                              .Options = Menu()->Options(),
                              .Level = FLevel,

@@ -3,14 +3,12 @@
 #include <limits>
 #include <utility>
 
+#include "numeric/rect_conversions.h"
 #include "platform/ui/win_control.h"
 
 namespace {
 
-TSize ClientSizeOf(const TControl& control) {
-    const TRect client = control.ClientRect();
-    return {client.Width(), client.Height()};
-}
+TSize ClientSizeOf(const TControl& control) { return SizeOf(control.ClientRect()); }
 
 TMargins Scaled(const TMargins& margins, int m, int d) {
     return {MulDiv(margins.Left, m, d), MulDiv(margins.Top, m, d), MulDiv(margins.Right, m, d),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "numeric/rect_conversions.h"
 #include "platform/core/exception.h"
 #include "platform/core/text.h"
 #include "platform/ui/application.h"
@@ -169,7 +170,7 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
     UpdateBoundsRect(TRect::FromSize(left, top, size.Width, size.Height));
     if (BoundsRect() == old) return;
     RequestAlign();
-    if (size != TSize{old.Width(), old.Height()}) Resized();
+    if (size != SizeOf(old)) Resized();
 }
 
 TRect TWinControl::GetClientRect() const {
