@@ -11,7 +11,7 @@ namespace {
 
 constexpr TSize kEditor{747, 280};
 constexpr TPixelColor kTranslucentSource = 0x80402010, kFillColor = 0xFF203040;
-constexpr int kOpaque = 256, kPartly = 100;
+constexpr int kPartly = 100;
 /// Most that a fill or a copy may cost, and a blend, in copies of the bytes.
 constexpr double kPlainTarget = 1.5, kBlendTarget = 5;
 
@@ -25,17 +25,17 @@ int main() {
     TDIB source = TDIB::CreateSize(kEditor.Width, kEditor.Height, 32, false);
     TDIB dest = TDIB::CreateSize(kEditor.Width, kEditor.Height, 32, false);
     const TRect all = source.GetBounds();
-    source.FillRectAlpha(all, kTranslucentSource, kOpaque);
+    source.FillRectAlpha(all, kTranslucentSource, kFullLevel);
 
     const double copySeconds =
         BestSeconds([&] { std::memcpy(dest.GetBits(), source.GetBits(), source.GetImageSize()); });
     const auto report = [&](const char* what, double target, auto work) {
         ReportRatio(what, BestSeconds(work) / copySeconds, "memcpy", target);
     };
-    report("bitmap 747 x 280: opaque fill", kPlainTarget, [&] { dest.FillRectAlpha(all, kFillColor, kOpaque); });
+    report("bitmap 747 x 280: opaque fill", kPlainTarget, [&] { dest.FillRectAlpha(all, kFillColor, kFullLevel); });
     report("bitmap 747 x 280: copy", kPlainTarget, [&] { source.CopyTo(dest, 0, 0, all); });
     report("bitmap 747 x 280: translucent fill", kBlendTarget, [&] { dest.FillRectAlpha(all, kFillColor, kPartly); });
-    report("bitmap 747 x 280: alpha blend", kBlendTarget, [&] { source.AlphaDrawTo(dest, 0, 0, all, kOpaque); });
+    report("bitmap 747 x 280: alpha blend", kBlendTarget, [&] { source.AlphaDrawTo(dest, 0, 0, all, kFullLevel); });
     report("bitmap 747 x 280: alpha blend at an opacity", kBlendTarget,
            [&] { source.AlphaDrawTo(dest, 0, 0, all, kPartly); });
     // A negative opacity cross-fades.

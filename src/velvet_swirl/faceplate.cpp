@@ -28,7 +28,7 @@ constexpr TPixelColor kBlue = 0xFF3280AD, kRed = 0xFFB14C3E, kCream = 0xFFE5E4D6
 
 constexpr int kSectionTop = 46, kSectionBottom = 206;
 constexpr int kTitleBarHeight = 18, kFootBarHeight = 5;
-constexpr int kFullOpacity = 256, kDimming = 70;
+constexpr int kDimming = 70;
 /// How far the shades of a row of noise spread, for the sheet and for a section's foot.
 constexpr int kMetalNoise = 1, kFootBarNoise = 3;
 constexpr int kSeparatorTopGap = 20, kSeparatorBottomGap = 7;
@@ -166,7 +166,7 @@ void TFaceplate::DrawSection(TDIB& target, const TSection& section, bool dimmed)
     target.FillRectAlpha(titleBar, section.BarColor);
     if (target.ClipIntersects(titleBar)) {
         target.DrawText(FLabelFont, section.Title, titleBar.Moved(0, unit), tfCenter | tfMiddle, section.TitleColor,
-                        dimmed ? kFullOpacity - kDimming : kFullOpacity);
+                        dimmed ? kFullLevel - kDimming : kFullLevel);
     }
     DrawNoiseLines(target, footBar, section.BarColor, kFootBarNoise);
     if (!dimmed) return;
