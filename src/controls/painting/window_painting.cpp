@@ -159,11 +159,10 @@ void PaintUpdateArea(TWinControl& window) {
         ValidateRect(handle, nullptr);
         return;
     }
-    const TRegionHandle updateRegion = GetUpdateRegion(handle);
     const TPaintDC dc(handle);
-    // Windows may have asked for more since, while it had the frame painted.
-    const bool isCurrent = RegionBounds(updateRegion.get()).Contains(dc.PaintRect());
-    PaintOnContext(window, dc, dc.PaintRect(), isCurrent ? updateRegion.get() : nullptr);
+    // The context reaches just what was validated and can be seen; asking the window again would cost a round trip.
+    const TRegionHandle updateRegion = GetDCClipRegion(dc, TClipSource::System);
+    PaintOnContext(window, dc, dc.PaintRect(), updateRegion.get());
 }
 
 // A control on its own
