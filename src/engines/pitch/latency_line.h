@@ -3,8 +3,8 @@
 #include "engines/pitch/latency_ring.h"
 
 /// Holds what the PSOLA shifter hears until its pitch is known: the dry signal, the voiced share of each frame, and
-/// what a delay loop fed the shifter in place of the dry signal. That last is kept only while it may differ, so
-/// that without a loop each frame takes 12 bytes, not 20.
+/// what a delay loop fed the shifter in place of the dry signal. That last is written and read only while it may
+/// differ, so that without a loop a run touches 12 bytes a frame, not 20; its room is taken all the same.
 /// Each run goes Input and Shares, then Shares and Record, then AlignDry.
 class TLatencyLine {
 public:
