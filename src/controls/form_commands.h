@@ -6,7 +6,7 @@
 
 struct TBackgroundFill {
     TColor Color = 0;
-    int Opacity = TControl::kOpaque;  ///< 0..256
+    int Opacity = kFullLevel;  ///< 0..256
 };
 
 /// What caption buttons and panels ask of the toolkit's forms, beyond what any form can do. The forms inherit it.

@@ -88,16 +88,16 @@ void TQuickLabel::Paint() {
     if (FOptions.Has(loShowDisabled)) {
         TPixelColor light;
         GetColorShadesEx(OpaquePixel(Color()), color, light, kEngravingDark, kEngravingLight);
-        dib->DrawTextF(QuickFont(), Caption(), TextRect().Moved(kEngravingShift), TextFlags(), light, kOpaque);
+        dib->DrawTextF(QuickFont(), Caption(), TextRect().Moved(kEngravingShift), TextFlags(), light, kFullLevel);
     }
     dib->DrawTextF(QuickFont(), Caption(), TextRect(), TextFlags(), color, kFullTextOpacity);
 }
 
 void TQuickLabel::PaintBackground(TDIB& dib) const {
     const TRect rect = ControlSizeRect(*this);
-    if (FStyle == QL_Square) return dib.FillRectAlpha(rect, OpaquePixel(Color()), kOpaque);
+    if (FStyle == QL_Square) return dib.FillRectAlpha(rect, OpaquePixel(Color()), kFullLevel);
     const TBackgroundShape& shape = kBackgroundShapes[FStyle];
-    dib.FillRoundRectAlpha(rect, shape.Radius * Metrics().LineThick(), OpaquePixel(Color()), kOpaque, shape.Corners);
+    dib.FillRoundRectAlpha(rect, shape.Radius * Metrics().LineThick(), OpaquePixel(Color()), kFullLevel, shape.Corners);
 }
 
 TRectD TQuickLabel::TextRect() const {

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
+#include "abi/color.h"
+
 /// A bitmap's pixel, 0xAARRGGBB: blue in the low byte, where a colour value has red.
 using TPixelColor = std::uint32_t;
 
 inline constexpr TPixelColor kOpaqueAlpha = 0xFF000000;
-
-/// The level, or opacity, at which drawing puts a colour down in full.
-inline constexpr int kFullLevel = 256;
 
 constexpr TPixelColor MakePixel(int red, int green, int blue, int alpha = 255) {
     return TPixelColor(alpha) << 24 | red << 16 | green << 8 | blue;

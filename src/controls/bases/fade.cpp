@@ -42,5 +42,5 @@ void TDisabledFade::Step() {
     const bool hasArrived = remaining >= -kLeastChange;
     FValue = hasArrived ? target : target + remaining;
     if (hasArrived) RemoveAnimCallback(FStep);
-    SetControlOpacity(FControl, TControl::kOpaque - Round(std::abs(FValue) * kOpacityLoss));
+    SetControlOpacity(FControl, kFullLevel - Round(std::abs(FValue) * kOpacityLoss));
 }

@@ -94,7 +94,7 @@ protected:
     void CreateWindowHandle(const TCreateParams& params) override;
 
     /// The opacity of the background, 0..256, for descendants that fill one.
-    int FFillAlpha = kOpaque;
+    int FFillAlpha = kFullLevel;
 
 private:
     void ReceiveFiles(HDROP drop);

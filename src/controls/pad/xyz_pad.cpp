@@ -130,7 +130,7 @@ void TQuickXYZ::PaintGrid(TDIB& dib) const {
 
 void TQuickXYZ::PaintFadingGrid(TDIB& dib) const {
     const TPixelColor face = OpaquePixel(Color());
-    dib.FillFramedRect(ControlSizeRect(*this), ColorAdd(face, kOutlineLift), face, kOpaque, Metrics().LineThin());
+    dib.FillFramedRect(ControlSizeRect(*this), ColorAdd(face, kOutlineLift), face, kFullLevel, Metrics().LineThin());
 
     const TColor shade = ColorAdd(Color(), kGridShade);
     const double width = Width(), height = Height(), radius = std::max(1.0, height / 2);
@@ -151,7 +151,7 @@ void TQuickXYZ::PaintFadingGrid(TDIB& dib) const {
 
 void TQuickXYZ::PaintLineGrid(TDIB& dib) const {
     const TPixelColor face = OpaquePixel(Color());
-    dib.FillFramedRect(ControlSizeRect(*this), kOpaqueAlpha, face, kOpaque, 1);
+    dib.FillFramedRect(ControlSizeRect(*this), kOpaqueAlpha, face, kFullLevel, 1);
 
     const auto drawLines = [&, width = float(Width()), height = float(Height())](TGridLines lines) {
         for (int part = 1; part < lines.Parts; part += 2) {
@@ -173,7 +173,7 @@ void TQuickXYZ::PaintDepthBoard(TDIB& dib) const {
     for (int row = 0; row < kGridCells; ++row) {
         for (int column = row % 2; column < kGridCells; column += 2) {
             dib.FillRectF(TRectF::FromSize(board.Left + column * width, board.Top + row * height, width, height),
-                          MakePixel(grey, grey, grey, 0), kOpaque, cvMedium);
+                          MakePixel(grey, grey, grey, 0), kFullLevel, cvMedium);
         }
     }
 }
@@ -187,7 +187,7 @@ void TQuickXYZ::PaintCursor(TDIB& dib) {
                         .Center = at,
                         .Lean = {lean(at.X, Middle().X), lean(at.Y, Middle().Y)},
                         .Scale = zScale * Metrics().ScaleF(kCursorScale),
-                        .Color = ColorBlend(FCursorPressedColor, FCursorColor, Round(kOpaque * FPress)),
+                        .Color = ColorBlend(FCursorPressedColor, FCursorColor, Round(kFullLevel * FPress)),
                         .Press = FPress,
                         .Phase = FAnimPhase});
     if (FAnimPhase == 0 && FOptions.Has(qxyzCrossHair)) PaintCrossHair(dib, at);
@@ -199,8 +199,8 @@ void TQuickXYZ::PaintCursor(TDIB& dib) {
 
 void TQuickXYZ::PaintCrossHair(TDIB& dib, TPointF at) const {
     const float thickness = Metrics().LineThickF();
-    dib.FillRectF({at.X, thickness, at.X + thickness, Height() - thickness}, OpaquePixel(FCursorColor), kOpaque,
+    dib.FillRectF({at.X, thickness, at.X + thickness, Height() - thickness}, OpaquePixel(FCursorColor), kFullLevel,
                   cvMedium);
-    dib.FillRectF({thickness, at.Y, Width() - thickness, at.Y + thickness}, OpaquePixel(FCursorColor), kOpaque,
+    dib.FillRectF({thickness, at.Y, Width() - thickness, at.Y + thickness}, OpaquePixel(FCursorColor), kFullLevel,
                   cvMedium);
 }

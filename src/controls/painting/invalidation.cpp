@@ -39,7 +39,7 @@ void SetControlOpacity(TControl& control, int opacity) {
     control.StoreOpacity(opacity);
     const auto crosses = [&](int level) { return (former >= level) != (opacity >= level); };
     const bool mayCover = control.ControlStyle().Has(csOpaque) || control.AsWinControl();
-    if (mayCover && (crosses(TControl::kOpaque) || crosses(1))) InvalidateParentPaintList(control);
+    if (mayCover && (crosses(kFullLevel) || crosses(1))) InvalidateParentPaintList(control);
     InvalidateQuickControl(control);
 }
 

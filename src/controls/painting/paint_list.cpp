@@ -86,7 +86,7 @@ private:
 
     void BuildEmbeddedList(TWinControl& child, const TRect& area) {
         // Whatever covers things inside a translucent window covers nothing beneath it.
-        const TRegionHandle copy = child.Opacity() < TControl::kOpaque ? CopyRegion(FUncovered) : nullptr;
+        const TRegionHandle copy = child.Opacity() < kFullLevel ? CopyRegion(FUncovered) : nullptr;
         const HRGN uncovered = copy ? copy.get() : FUncovered;
         const auto moveRegions = [&](TPoint by) {
             OffsetRgn(uncovered, by.X, by.Y);

@@ -47,7 +47,7 @@ void PaintTranslucentLayer(TControl& control, TPaintLayer layer, TDIB& dib) {
 void PaintControlLayer(TControl& control, TPaintLayer layer, TPaintTarget target) {
     // A window's opacity is applied once, to all its layers and children together.
     const bool isWholeControl = layer == TPaintLayer::GraphicChild || layer == TPaintLayer::EmbeddedWindow;
-    if (!isWholeControl || control.Opacity() >= TControl::kOpaque || !target.DIB) {
+    if (!isWholeControl || control.Opacity() >= kFullLevel || !target.DIB) {
         PaintLayer(control, layer, target);
     } else if (control.Opacity() > 0) {
         PaintTranslucentLayer(control, layer, *target.DIB);
@@ -176,7 +176,7 @@ void PaintIntoBitmap(TControl& control, TPaintTarget target, HDC clipSource, TCl
 }
 
 void PaintBackground(const TControl& control, TPaintTarget target) {
-    target.DIB->FillRectAlpha(target.ClipRect(), OpaquePixel(GetParentBackColor(control)), TControl::kOpaque);
+    target.DIB->FillRectAlpha(target.ClipRect(), OpaquePixel(GetParentBackColor(control)), kFullLevel);
     if (!control.Parent() || !GetControlQuickOptions(control).Has(qoTransparent)) return;
     TTargetScope scope(target);
     scope.MoveOrigin(-control.BoundsRect().TopLeft());

@@ -31,7 +31,7 @@ void TCustomVectorPanel::Paint() {
 }
 
 void TCustomVectorPanel::PaintBackground(TDIB& dib) const {
-    const int opacity = Has(sbParentAlphaAlt) ? kOpaque : FFillAlpha;
+    const int opacity = Has(sbParentAlphaAlt) ? kFullLevel : FFillAlpha;
     if (opacity == 0) return;
     if (FGradColor == clNone) return dib.FillRectAlpha(ControlSizeRect(*this), SwapRedBlue(FBackColor), opacity);
     dib.FillGradientRect(ControlSizeRect(*this), SwapRedBlue(FBackColor), SwapRedBlue(FBottomColor), opacity);
@@ -53,11 +53,11 @@ void TCustomVectorPanel::PaintBorder(TDIB& dib) const {
     const TRect line = ControlSizeRect(*this).Inflated(thin);
     const TPixelColor color = SwapRedBlue(BorderColor());
     if (BorderLines() == 2) dib.FrameRoundRectAlpha(line.Inflated(thin), 2 * thin, thin, color, kOuterLineOpacity);
-    dib.FrameRectAlpha(line, color, kOpaque, thin);
+    dib.FrameRectAlpha(line, color, kFullLevel, thin);
 }
 
 void TCustomVectorPanel::PaintFocusRing(TDIB& dib) const {
-    const int opacity = Round(ShownFocusLevel() * kOpaque);
+    const int opacity = Round(ShownFocusLevel() * kFullLevel);
     if (opacity <= 0) return;
     const int width = FBorderWidth - Metrics().LineThin();
     dib.FrameRoundRectAlpha(GetRect_Outside(), width + Metrics().LineThick(), width, OpaquePixel(FFocusRingColor),

@@ -151,14 +151,14 @@ void TCustomVectorPanel::SetGradColor(TColor color) {
 }
 
 void TCustomVectorPanel::SetAlpha(int alpha) {
-    const int former = std::exchange(FFillAlpha, std::clamp(alpha, 0, kOpaque));
+    const int former = std::exchange(FFillAlpha, std::clamp(alpha, 0, kFullLevel));
     if (former == FFillAlpha) return;
-    if ((former < kOpaque) != (FFillAlpha < kOpaque)) UpdateTransparency();
+    if ((former < kFullLevel) != (FFillAlpha < kFullLevel)) UpdateTransparency();
     UpdateColors();
     Invalidate();
 }
 
-void TCustomVectorPanel::UpdateTransparency() { SetTransparent(FFillAlpha < kOpaque && !Has(sbParentAlphaAlt)); }
+void TCustomVectorPanel::UpdateTransparency() { SetTransparent(FFillAlpha < kFullLevel && !Has(sbParentAlphaAlt)); }
 
 // Colours
 
@@ -183,9 +183,9 @@ void TCustomVectorPanel::UpdateColors() {
     TColor back = faded(Color()), bottom = faded(FGradColor);
     TColor caption = Has(sbCaptionParentCol) ? WithAlpha(parent.Color, 255) : ShadeByLuminance(back, FCaptionDarken);
 
-    if (parent.Opacity < kOpaque && FScrollOptions.HasAny(sbParentAlpha | sbParentAlphaAlt)) {
-        const double ownShare = Has(sbParentAlpha) ? 0 : double(FFillAlpha) / kOpaque * (1 - fade);
-        const int opacity = parent.Opacity + Round((kOpaque - parent.Opacity) * ownShare);
+    if (parent.Opacity < kFullLevel && FScrollOptions.HasAny(sbParentAlpha | sbParentAlphaAlt)) {
+        const double ownShare = Has(sbParentAlpha) ? 0 : double(FFillAlpha) / kFullLevel * (1 - fade);
+        const int opacity = parent.Opacity + Round((kFullLevel - parent.Opacity) * ownShare);
         back = ColorScaleAll(back, opacity);
         bottom = ColorScaleAll(bottom, opacity);
         if (Has(sbCaptionParentCol)) caption = ColorScaleAll(caption, parent.Opacity);

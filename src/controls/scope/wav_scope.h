@@ -57,7 +57,7 @@ public:
     bool HalfResolutionAntialiasing = false;
     /// The frames in a block of the peak map, or 0 for no map. Negative allows peaks of whole blocks only.
     int PeakLevel = -96;
-    int LineOpacity = kOpaque;
+    int LineOpacity = kFullLevel;
     /// An envelope with one gain for each column; may be empty.
     std::vector<float> ColumnGains;
 

@@ -14,8 +14,9 @@ constexpr int kLeastColumnsPerWorker = 2;
 constexpr double kColumnMiddle = 0.49999999999999994;
 
 TPixelColor Brightened(TPixelColor pixel, TPixelColor lineColor, int level) {
-    constexpr int kFull = TControl::kOpaque, kMostLift = INT16_MAX - kFull;
-    return ColorScale(ColorBlend(lineColor, pixel, std::min(level, kFull)), kFull + std::min(level, kMostLift));
+    constexpr int kMostLift = INT16_MAX - kFullLevel;
+    return ColorScale(ColorBlend(lineColor, pixel, std::min(level, kFullLevel)),
+                      kFullLevel + std::min(level, kMostLift));
 }
 
 }  // namespace

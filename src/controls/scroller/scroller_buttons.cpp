@@ -164,7 +164,7 @@ void TQuickScrollerHandle::PaintGripLines(TDIB& dib) const {
 void TQuickScrollerHandle::PaintGripBars(TDIB& dib) const {
     const auto scaled = [this](int size) { return float(Metrics().ScaleInt(float(size))); };
     const TRectF face = ToRectF(Extent().Inflated(-Metrics().LineThin()));
-    const int opacity = Round(FXLevel() * std::min(1.0f, (face.Width() - scaled(14)) / scaled(4)) * kOpaque);
+    const int opacity = Round(FXLevel() * std::min(1.0f, (face.Width() - scaled(14)) / scaled(4)) * kFullLevel);
     if (opacity <= 0) return;
 
     const int lightening = Style() == FS_SoberLight ? (Down() ? 125 : 60) : (Down() ? -80 : 55);

@@ -58,19 +58,19 @@ void TQuickScroller::PaintDefaultTrack(TDIB& dib) const {
     const int line = LineWidth();
     const TColor color = Focused() ? ShadeColor(FColorShades, -kFocusShade) : FColorShades.Dark;
     const TRect inside = TrackRect().Inflated(-line);
-    dib.FrameRectAlpha(TrackRect(), kBlack, kOpaque, line);
+    dib.FrameRectAlpha(TrackRect(), kBlack, kFullLevel, line);
     // A knob in a vector style has no border of its own to cover this.
     dib.FillRectAlpha(inside, OpaquePixel(color));
     for (const TRect& part : TrackParts(inside, 0)) {
-        if (!part.IsEmpty()) dib.FrameRectAlpha(part, OpaquePixel(ColorScale(color, 220)), kOpaque, line);
+        if (!part.IsEmpty()) dib.FrameRectAlpha(part, OpaquePixel(ColorScale(color, 220)), kFullLevel, line);
     }
 }
 
 void TQuickScroller::PaintSimpleTrack(TDIB& dib) const {
     if (FStyle != ssSimpleTransparent) {
         dib.FillRectAlpha(TrackRect(), OpaquePixel(FColorShades.Color),
-                          FStyle == ssSimple ? kSimpleTrackOpacity : kOpaque);
-        if (BorderStyle() == bsBlack) dib.FrameRectAlpha(TrackRect(), kBlack, kOpaque, LineWidth());
+                          FStyle == ssSimple ? kSimpleTrackOpacity : kFullLevel);
+        if (BorderStyle() == bsBlack) dib.FrameRectAlpha(TrackRect(), kBlack, kFullLevel, LineWidth());
     }
     if (FOptions.Has(nbPages)) PaintPageMarks(dib);
 }
@@ -108,7 +108,7 @@ void TQuickScroller::PaintDitheredTrack(TDIB& dib) const {
     const TColor color = Focused() ? ShadeColor(FColorShades, kFocusShade) : FColorShades.Color;
     const TPixelColor edge = BorderStyle() == bsBlack ? kBlack : OpaquePixel(ShadeColor(FColorShades, -1.2f));
     const auto tone = [color](int factor) { return OpaquePixel(ColorScale(color, factor)); };
-    dib.FrameRectAlpha(TrackRect(), edge, kOpaque, line);
+    dib.FrameRectAlpha(TrackRect(), edge, kFullLevel, line);
 
     const TRect formerClip = dib.GetClipRect();
     const TRect base = Oriented(TrackRect()).Inflated(0, -line);

@@ -12,7 +12,7 @@ struct TRulerLook {
     bool Inwards = false;
     /// Of a small tick, against a big one.
     float SmallLength = 1;
-    int SmallOpacity = TControl::kOpaque;
+    int SmallOpacity = kFullLevel;
     bool Shaded = false;
 };
 
@@ -72,7 +72,7 @@ private:
         const TSliderSpan rows = Rows(tick);
         FScene.DIB.FillRectF(FScene.Layout.FrameToScreen(TRectF{left, rows.From, right, rows.To}),
                              SwapRedBlue(IsLit(tick) ? FScene.Params.FillColor : FScene.MarkColor),
-                             tick.IsBig() ? TControl::kOpaque : FLook.SmallOpacity);
+                             tick.IsBig() ? kFullLevel : FLook.SmallOpacity);
     }
 
     void ShadeBetween(const TRulerTick& upper, const TRulerTick& lower) const {

@@ -7,7 +7,7 @@ namespace {
 constexpr float kSlateLuminance = 0.27f * 256;
 
 TColor Mixed(TColor color, TColor pressed, float level) {
-    return Opaque(ColorBlend(pressed, color, Round(level * TControl::kOpaque)));
+    return Opaque(ColorBlend(pressed, color, Round(level * kFullLevel)));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ int BlinkOpacity(std::uint32_t ms) {
     const double wave = std::cos((ms - kBrightestAtMs) * 2 * std::numbers::pi / kBlinkPeriodMs);
     const double rest = 1 - std::abs(wave);
     const double level = 0.5 + 0.5 * std::copysign(1 - rest * rest * rest, wave);
-    return TControl::kOpaque / kOpacitySteps * Round(kOpacitySteps * level);
+    return kFullLevel / kOpacitySteps * Round(kOpacitySteps * level);
 }
 
 /// Made on first use for every memo; freed when the library stops, as no static destructor may.

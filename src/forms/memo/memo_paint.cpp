@@ -69,7 +69,7 @@ void TQuickCustomMemo::PaintText(TDIB& dib, TTextRange visible) {
 void TQuickCustomMemo::PaintFadeOut(TDIB& dib, const TRect& area) const {
     const int rows = FTextMargin.Y;
     for (int row = 0; row < rows; ++row) {
-        const int opacity = kOpaque - Round(double(row + 1) * kOpaque / (rows + 1));
+        const int opacity = kFullLevel - Round(double(row + 1) * kFullLevel / (rows + 1));
         for (const int y : {area.Top + row, area.Bottom - 1 - row}) {
             dib.FillRectAlpha({area.Left, y, area.Right, y + 1}, SwapRedBlue(GetBackColor()), opacity);
         }

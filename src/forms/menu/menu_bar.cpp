@@ -198,7 +198,8 @@ void TNewMenu::Paint() {
     TDIB& dib = *CanvasDIB();
     const bool isTransparent = FStyle == TNewMenuStyle::CS_Transparent;
     const TPixelColor frame = OpaquePixel(ShadeByLuminance(ColorToRGB(Color()), kFrameShade));
-    if (!isTransparent) dib.FillFramedRect(ClientRect(), frame, OpaquePixel(Color()), kOpaque, Metrics().LineThick());
+    if (!isTransparent)
+        dib.FillFramedRect(ClientRect(), frame, OpaquePixel(Color()), kFullLevel, Metrics().LineThick());
 
     for (int index = 0; index < std::ssize(FEntries); ++index) {
         const TNewMenuItem& entry = FEntries[index];

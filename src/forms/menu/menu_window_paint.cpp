@@ -99,7 +99,8 @@ std::unique_ptr<TDIBmp> TQuickPopupMenuWindow::RenderItemImage(TMenuItem& item) 
 }
 
 void TQuickPopupMenuWindow::PaintLevel(TDIB& dib) {
-    dib.FillFramedRect(ClientRect(), OpaquePixel(Look.BorderColor), OpaquePixel(Look.BaseColor), kOpaque, Look.Border);
+    dib.FillFramedRect(ClientRect(), OpaquePixel(Look.BorderColor), OpaquePixel(Look.BaseColor), kFullLevel,
+                       Look.Border);
     const TRect clip = dib.GetClipRect();
     if (dib.IntersectClipRect(InnerRect())) {
         PaintColumnBands(dib);
@@ -146,7 +147,7 @@ void TQuickPopupMenuWindow::PaintItem(TMenuItem& item, const TMenuInfo& info, co
     }
     if (FLayout.ShowSubArrows && item.Count() > 0) {
         const double rest = std::abs(2 * info.ArrowPulse - 1) * kArrowSwing * Look.Scale;
-        PaintGlyph(mfGlyph, kGlyphSubmenu, Span(rect, content.Right - rest, rect.Right), kOpaque);
+        PaintGlyph(mfGlyph, kGlyphSubmenu, Span(rect, content.Right - rest, rect.Right), kFullLevel);
     }
 }
 
@@ -160,7 +161,7 @@ void TQuickPopupMenuWindow::ChooseItemColors(const TMenuItem& item, const TMenuI
         const int rise =
             FancyAnimationLevel() > 2 ? Round(info.HoverLevel * kHighlightRise / FullHover()) : kHighlightRise;
         text = Look.HighlightTextColor;
-        back = ColorBlend(Look.HighlightColor, Look.BaseColor, kOpaque - kHighlightRise + rise);
+        back = ColorBlend(Look.HighlightColor, Look.BaseColor, kFullLevel - kHighlightRise + rise);
     }
     FPaintTextColor = OpaquePixel(text);
     FPaintBackColor = OpaquePixel(back);
@@ -211,13 +212,13 @@ void TQuickPopupMenuWindow::PaintHeader(const TMenuItem& item, const TMenuInfo& 
 void TQuickPopupMenuWindow::PaintGutter(const TMenuItem& item, const TMenuInfo& info, const TRectD& rect) const {
     const auto [font, code] = ChooseGutterGlyph(item, info);
     if (font == mfImageGlyph) {
-        return PaintGlyph(font, code, rect, item.AutoCheck() && !item.Checked() ? kUncheckedImageOpacity : kOpaque);
+        return PaintGlyph(font, code, rect, item.AutoCheck() && !item.Checked() ? kUncheckedImageOpacity : kFullLevel);
     }
     const bool isRing = code == kGlyphRadioRing;
     const bool isEmptyBox = !item.Checked() && (code == kGlyphCheck || code == kGlyphEmptyBox);
-    if (!isRing && !isEmptyBox) return PaintGlyph(font, code, rect, kOpaque);
+    if (!isRing && !isEmptyBox) return PaintGlyph(font, code, rect, kFullLevel);
     if (item.Enabled()) PaintGlyph(font, isRing ? kGlyphRadioRing : kGlyphEmptyBox, rect, kEmptyMarkOpacity);
-    if (item.Checked()) PaintGlyph(font, kGlyphRadioDot, rect, kOpaque);
+    if (item.Checked()) PaintGlyph(font, kGlyphRadioDot, rect, kFullLevel);
 }
 
 void TQuickPopupMenuWindow::PaintGlyph(TMenuFont font, wchar_t glyph, const TRectD& rect, int opacity) const {

@@ -5,7 +5,7 @@
 #include "platform/ui/win_control.h"
 
 /// Fills all that is being painted of a control with its `Color`. The opacity, 0..256, needs a bitmap to paint into.
-void FillBackground(TControl& control, int opacity = TControl::kOpaque);
+void FillBackground(TControl& control, int opacity = kFullLevel);
 
 /// Covers any size with one bitmap: its corners stay in the corners, and what lies between them repeats.
 struct TWallpaperPainter {

@@ -42,7 +42,7 @@ void TNewCaption::SetStyle(TNewCaptionStyle style) {
     FStyle = style;
     SetTransparent(style == CS_Sober);
     if (style != CS_Sober) {
-        SetControlOpacity(*this, kOpaque);
+        SetControlOpacity(*this, kFullLevel);
     } else if (const auto* form = dynamic_cast<TUnpaintedWPForm*>(Owner())) {
         FActiveColor = FInactiveColor = form->Color();
     }
@@ -68,7 +68,7 @@ void TNewCaption::UpdateColors() {
 void TNewCaption::FadeTo(float fade) {
     FFade = fade;
     if (FStyle == CS_Sober) {
-        SetControlOpacity(*this, kInactiveOpacity + Round(std::abs(fade) * (kOpaque - kInactiveOpacity)));
+        SetControlOpacity(*this, kInactiveOpacity + Round(std::abs(fade) * (kFullLevel - kInactiveOpacity)));
         if (Options.Has(NC_NoTextAnim)) return;
     } else {
         const auto blend = [&](TColor active, TColor inactive) {

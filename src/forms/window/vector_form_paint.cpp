@@ -118,7 +118,7 @@ void TVectorForm::PaintFrame(TDIB& dib, const TRect& face, TPixelColor fill) con
             renderer.FillPath(TPathPaint::Fill);
         }
     }
-    if (!isAnimated) dib.FrameRectAlpha(ControlSizeRect(*this), outline, kOpaque, OutlineWidth());
+    if (!isAnimated) dib.FrameRectAlpha(ControlSizeRect(*this), outline, kFullLevel, OutlineWidth());
 }
 
 void TVectorForm::AddSizeGrip(AggRenderer& renderer, const TRect& face) const {

@@ -173,7 +173,7 @@ void TControl::FollowParent(const TMessage& message) {
 }
 
 TRect TControl::GetRect_Opacity() const {
-    return FControlStyle.Has(csOpaque) && FOpacity >= kOpaque ? TRect{0, 0, Width(), Height()} : TRect{};
+    return FControlStyle.Has(csOpaque) && FOpacity >= kFullLevel ? TRect{0, 0, Width(), Height()} : TRect{};
 }
 
 void TControl::InvalidateControl() {

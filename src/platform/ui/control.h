@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "abi/color.h"
 #include "platform/core/component.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/cursors.h"
@@ -55,8 +56,6 @@ using TGestureEvent = TMethod<void(TObject* sender, const TGestureEventInfo& inf
 /// descendants override only `HandleMessage`, as a switch that leaves the rest to the base.
 class TControl : public TComponent {
 public:
-    static constexpr int kOpaque = 256;
-
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
@@ -292,7 +291,7 @@ private:
     TTabletOptions FTabletOptions = toPressAndHold;
     TTouchManager FTouch;
     TColor FColor = clWindow;
-    int FOpacity = kOpaque;
+    int FOpacity = kFullLevel;
     TCursor FCursor = crDefault;
     std::wstring FCaption;
     std::wstring FHint;

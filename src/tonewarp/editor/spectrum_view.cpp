@@ -23,9 +23,10 @@ struct TPaletteAnchor {
     int Opacity, Lightness;
     int Saturation;  ///< of the palette's own
 };
+/// A lightness or saturation of one.
 constexpr int kWhole = 256;
 constexpr TPaletteAnchor kAnchors[kPaletteAnchorCount] = {
-    {0, 0, 0}, {120, 120, kWhole / 2}, {200, 120, kWhole}, {kWhole, 160, kWhole}, {kWhole, kWhole, 0}};
+    {0, 0, 0}, {120, 120, kWhole / 2}, {200, 120, kWhole}, {kFullLevel, 160, kWhole}, {kFullLevel, kWhole, 0}};
 constexpr int kMonochromeSaturation = 4;
 constexpr int kEntriesPerSegment = 64;
 
@@ -80,7 +81,7 @@ void TSpectrumView::BuildPalette(const TFace& face, bool colour) {
     for (int segment = 0; segment + 1 < kPaletteAnchorCount; ++segment) {
         const TPixelColor from = anchor(segment), to = anchor(segment + 1);
         for (int step = 0; step < kEntriesPerSegment; ++step)
-            palette.push_back(ColorBlendAll(to, from, step * kWhole / kEntriesPerSegment));
+            palette.push_back(ColorBlendAll(to, from, step * kFullLevel / kEntriesPerSegment));
     }
     palette.push_back(anchor(kPaletteAnchorCount - 1));
 }
@@ -121,6 +122,6 @@ void TSpectrumView::AddColumn() {
 void TSpectrumView::Paint(TDIB& target) const {
     const int height = FSpectrumBitmap.Height();
     const TRect older{FSpectrumWriteColumn, 0, Columns(), height}, newer{0, 0, FSpectrumWriteColumn, height};
-    FSpectrumBitmap.AlphaDrawTo(target, FSpectrumRect.Left, FSpectrumRect.Top, older, kWhole);
-    FSpectrumBitmap.AlphaDrawTo(target, FSpectrumRect.Left + older.Width(), FSpectrumRect.Top, newer, kWhole);
+    FSpectrumBitmap.AlphaDrawTo(target, FSpectrumRect.Left, FSpectrumRect.Top, older, kFullLevel);
+    FSpectrumBitmap.AlphaDrawTo(target, FSpectrumRect.Left + older.Width(), FSpectrumRect.Top, newer, kFullLevel);
 }

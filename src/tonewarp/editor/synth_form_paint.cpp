@@ -51,7 +51,7 @@ void TSynthEditorForm::BuildBackground() {
     for (const TRect& section : kSections) paper.FillRoundRectAlpha(Scaled(section, metrics), radius, kSectionFill);
 
     const auto fillTab = [&](const TRect& rect, TPixelColor color) {
-        paper.FillRoundRectAlpha(rect, metrics.ScaleInt(kTabRadius), color, kOpaque, kRightCorners);
+        paper.FillRoundRectAlpha(rect, metrics.ScaleInt(kTabRadius), color, kFullLevel, kRightCorners);
     };
     const int line = metrics.ScaleFloor();
     const TRect pad = FModVisual->BoundsRect();
@@ -86,7 +86,7 @@ void TSynthEditorForm::PluginTypeSelectPaintCell(TObject*, int cell, float highl
 
     TRect tab = rect.Inflated(0, -metrics.ScaleInt(kTypeTabMargin));
     tab.Left += metrics.ScaleInt(kTypeTabIndent);
-    dib->FillRoundRectAlpha(tab, metrics.ScaleInt(kSectionRadius), selected ? kBodyFill : kFrameFill, kOpaque,
+    dib->FillRoundRectAlpha(tab, metrics.ScaleInt(kSectionRadius), selected ? kBodyFill : kFrameFill, kFullLevel,
                             kLeftCorners);
     dib->DrawTextVertical(FPluginTypeSelect->QuickFont(), gettext(kFaces[cell].Name), tab, tfCenter | tfMiddleCaps,
                           selected ? kSelectedTypeText : kTypeText, kFullTextOpacity);
@@ -126,7 +126,8 @@ void TSynthEditorForm::TempoSyncCheckBoxPaint(TObject*) {
     if (!dib) return;
     const TRect box = ControlSizeRect(button);
     const int radius = button.Metrics().ScaleInt(kSyncRadius);
-    const TPixelColor color = SwapRedBlue(ColorBlend(Face().Accent, kSyncOffColor, Round(kOpaque * button.FXLevel())));
+    const TPixelColor color =
+        SwapRedBlue(ColorBlend(Face().Accent, kSyncOffColor, Round(kFullLevel * button.FXLevel())));
 
     dib->FillRoundRectAlpha(box, radius, ColorAdd(color, kSyncFillDarkening));
     dib->FrameRoundRectAlpha(box, radius, button.Metrics().LineThin(), ColorAdd(color, kSyncFrameLightening));

@@ -36,7 +36,7 @@ public:
         Paints.push_back(dib.GetClipRect());
         const bool isTop = this->QuickCanvas().TopLayer;
         dib.FillRectAlpha(isTop ? TRect{0, 0, 5, 5} : dib.GetClipRect().Inflated(50),
-                          SwapRedBlue(isTop ? 0xFFFFFF : this->Color()) | kOpaqueAlpha, TControl::kOpaque);
+                          SwapRedBlue(isTop ? 0xFFFFFF : this->Color()) | kOpaqueAlpha, kFullLevel);
     }
     TRect GetRect_Outside() const override { return ControlSizeRect(*this).Inflated(Overhang); }
     void MouseUp(TMouseButton button, TShiftState, int x, int y) override { Releases.push_back({button, {x, y}}); }

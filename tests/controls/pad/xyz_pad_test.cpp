@@ -280,13 +280,13 @@ TEST(XYPadBackground, CoversWhatIsBeneathUnlessThePadIsTranslucent) {
     EXPECT_EQ(onScreen(), kFace);
     EXPECT_EQ(beneathPaints, 0);
 
-    SetControlOpacity(rig.Pad, TControl::kOpaque / 2);
+    SetControlOpacity(rig.Pad, kFullLevel / 2);
     const TColor blend = onScreen();
     for (const int shift : {0, 8, 16}) {
         EXPECT_NEAR(blend >> shift & 0xFF, ((kFace >> shift & 0xFF) + (kBeneath >> shift & 0xFF)) / 2, 2) << shift;
     }
 
-    SetControlOpacity(rig.Pad, TControl::kOpaque);
+    SetControlOpacity(rig.Pad, kFullLevel);
     rig.Pad.SetBackStyle(QXYZBS_None);
     EXPECT_EQ(onScreen(), kBeneath);
 }

@@ -21,7 +21,7 @@ TRect BoundsWhere(const TRect& area, auto holds) {
 
 TSnapshot::TSnapshot(int width, int height, TColor background)
     : FDIB(new TDIB(TDIB::CreateSize(width, height, 32, false))) {
-    FDIB->FillRectAlpha(Bounds(), SwapRedBlue(background) | kOpaqueAlpha, TControl::kOpaque);
+    FDIB->FillRectAlpha(Bounds(), SwapRedBlue(background) | kOpaqueAlpha, kFullLevel);
 }
 
 TSnapshot TSnapshot::Of(TControl& control, int margin) {

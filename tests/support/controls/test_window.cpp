@@ -16,7 +16,7 @@ public:
     }
 
     void Paint() override {
-        CanvasDIB()->FillRectAlpha(ControlSizeRect(*this), SwapRedBlue(Color()) | kOpaqueAlpha, kOpaque);
+        CanvasDIB()->FillRectAlpha(ControlSizeRect(*this), SwapRedBlue(Color()) | kOpaqueAlpha, kFullLevel);
     }
 };
 
