@@ -46,6 +46,11 @@ private:
 /// A second-order section with a set of coefficients for each side. It is silent until it has one.
 class StereoBiquad {
 public:
+    /// Both sides' sets, each coefficient with the left side's value in the first lane.
+    struct PairedCoefficients {
+        TStereo B0, B1, B2, C1, C2;
+    };
+
     /// Counts from the next design on.
     void setSampleRate(double rate = kDefaultSampleRate) { FSampleRate = rate; }
 
@@ -67,6 +72,16 @@ public:
         FSplit = paired(left, right);
     }
 
+    void setSides(const PairedCoefficients& sides) {
+        const auto side = [&](int lane) {
+            return BiquadCoefficients{sides.B0[lane], sides.B1[lane], sides.B2[lane], sides.C1[lane], sides.C2[lane]};
+        };
+        FLeft = side(kLeft);
+        FRight = side(kRight);
+        FShared = paired(FLeft, FLeft);
+        FSplit = sides;
+    }
+
     /// Takes over the other's left set.
     void copyCoefficients(const StereoBiquad& other) { setLeft(other.FLeft); }
 
@@ -76,10 +91,6 @@ public:
     TStereo processSplit(TStereo input) { return process(input, FSplit); }
 
 private:
-    struct PairedCoefficients {
-        TStereo B0, B1, B2, C1, C2;
-    };
-
     static PairedCoefficients paired(const BiquadCoefficients& l, const BiquadCoefficients& r) {
         return {TStereo{l.B0, r.B0}, TStereo{l.B1, r.B1}, TStereo{l.B2, r.B2}, TStereo{l.C1, r.C1},
                 TStereo{l.C2, r.C2}};

@@ -7,6 +7,11 @@ constexpr double kSmoothingFraction = 0.9, kSmoothingSeconds = 0.05;
 constexpr float kWetBandwidth = 7000, kWetLowPassQ = 0.707f, kInitialHighPass = 50;
 constexpr float kHissPerAmplitude = 0.2f, kThresholdOverHiss = 8;
 
+void Store(TStereo frame, float* const* outputs, int index) {
+    outputs[kLeft][index] = frame[kLeft];
+    outputs[kRight][index] = frame[kRight];
+}
+
 }  // namespace
 
 void StereoChorus::setSampleRate(double rate) {
@@ -32,35 +37,48 @@ void StereoChorus::setHiss(float amplitude) {
 
 [[gnu::flatten]] void StereoChorus::process(const float* const* inputs, float* const* outputs, int frames,
                                             SongTime time) {
+    if (levelsSettled())
+        run<true>(inputs, outputs, frames, time);
+    else
+        run<false>(inputs, outputs, frames, time);
+}
+
+bool StereoChorus::levelsSettled() const {
+    return FSmoothedMix + (FMix - FSmoothedMix) * FSmoothing == FSmoothedMix &&
+           FSmoothedGain + (FGain - FSmoothedGain) * FSmoothing == FSmoothedGain;
+}
+
+template <bool kSettled>
+void StereoChorus::run(const float* const* inputs, float* const* outputs, int frames, SongTime time) {
+    // Levels that have settled are the same for every frame, so their square roots are taken once.
+    const TStereo wetLevel = BothSides(std::sqrt(FSmoothedMix) * FWetPolarity),
+                  dryLevel = BothSides(std::sqrt(1 - FSmoothedMix)), settledGain = BothSides(FSmoothedGain);
     for (int i = 0; i < frames; ++i, time.Position += time.Step) {
-        const TStereo output =
-            processSample(time.Position, time.Tempo, Tamed(TStereo{inputs[kLeft][i], inputs[kRight][i]}));
-        outputs[kLeft][i] = output[kLeft];
-        outputs[kRight][i] = output[kRight];
+        const TStereo dry = dryInput(inputs, i), wet = wetSample(time.Position, time.Tempo, dry);
+        TStereo output = kSettled ? wet * wetLevel + dry * dryLevel : mixed(dry, wet);
+        if (FGateOn) output = FGate.process(output);
+        if constexpr (!kSettled) FSmoothedGain += (FGain - FSmoothedGain) * FSmoothing;
+        Store(output * (kSettled ? settledGain : BothSides(FSmoothedGain)), outputs, i);
     }
 }
 
-inline TStereo StereoChorus::processSample(double position, double tempo, TStereo input) {
-    if (FMonoInput) input = BothSides((input[kLeft] + input[kRight]) * 0.5f);
+inline TStereo StereoChorus::dryInput(const float* const* inputs, int index) const {
+    const TStereo input = Tamed(TStereo{inputs[kLeft][index], inputs[kRight][index]});
+    return FMonoInput ? BothSides((input[kLeft] + input[kRight]) * 0.5f) : input;
+}
+
+inline TStereo StereoChorus::wetSample(double position, double tempo, TStereo dry) {
     const TStereo lfo = FLfo.next(position, tempo);
-    TStereo wet = delayed(input, lfo);
+    TStereo wet = delayed(dry, lfo);
     if (FHissLevel > 0) wet += FHissLevel * FHiss.next(lfo);
-    TStereo output = mixed(input, FOutputLowPass.process(wet));
-    if (FGateOn) output = FGate.process(output);
-    FSmoothedGain += (FGain - FSmoothedGain) * FSmoothing;
-    return output * FSmoothedGain;
+    return FOutputLowPass.process(wet);
 }
 
 inline TStereo StereoChorus::delayed(TStereo input, TStereo lfo) {
     const TStereo highPassed = FWetHighPass.process(input + FFeedback * FLastDelayed);
-    const TStereo recorded = Tamed(FWetLowPass2.processShared(FWetLowPass1.processShared(highPassed)));
-    FLeftLine.write(recorded[kLeft]);
-    FRightLine.write(recorded[kRight]);
-
+    FLine.write(Tamed(FWetLowPass2.processShared(FWetLowPass1.processShared(highPassed))));
     FSmoothedDelay += (FLowerDelay + (FUpperDelay - FLowerDelay) * lfo - FSmoothedDelay) * FSmoothing;
-    const TStereo samples = FSampleRate * FSmoothedDelay;
-    return FLastDelayed =
-               TStereo{FLeftLine.readInterpolated(samples[kLeft]), FRightLine.readInterpolated(samples[kRight])};
+    return FLastDelayed = FLine.readInterpolated(FSampleRate * FSmoothedDelay);
 }
 
 inline TStereo StereoChorus::mixed(TStereo dry, TStereo wet) {

@@ -46,7 +46,13 @@ public:
     void process(const float* const* inputs, float* const* outputs, int frames, SongTime time);
 
 private:
-    TStereo processSample(double position, double tempo, TStereo input);
+    /// Whether a step of smoothing leaves the mix and the gain as they are, which it then does for the whole block.
+    bool levelsSettled() const;
+    template <bool kSettled>
+    void run(const float* const* inputs, float* const* outputs, int frames, SongTime time);
+    TStereo dryInput(const float* const* inputs, int index) const;
+    /// The delayed signal with its hiss, through the output low-pass.
+    TStereo wetSample(double position, double tempo, TStereo dry);
     TStereo delayed(TStereo input, TStereo lfo);
     TStereo mixed(TStereo dry, TStereo wet);
 
@@ -61,7 +67,7 @@ private:
     ChorusLfo FLfo;
     OnePoleFilter FWetHighPass, FOutputLowPass;
     StereoBiquad FWetLowPass1, FWetLowPass2;
-    FractionalDelayLine FLeftLine, FRightLine;
+    StereoDelayLine FLine;
     Hiss FHiss;
     NoiseGate FGate;
 };

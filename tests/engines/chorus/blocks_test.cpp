@@ -43,11 +43,18 @@ TEST(ChorusBlocks, EveryDesignHasItsGainsBelowAtAndAboveItsFrequency) {
     }
 }
 
-TEST(ChorusBlocks, TheDelayLineCountsBackFromItsLatestSampleAcrossItsEnd) {
-    FractionalDelayLine line;
-    for (int i = 0; i <= 32770; ++i) line.write(float(i - 32770));
-    for (const float delay : {0.0f, 1.0f, 2.25f, 3.5f, 100.0f}) EXPECT_FLOAT_EQ(line.readInterpolated(delay), -delay);
-    EXPECT_EQ(line.readTap(5), -4);
+TEST(ChorusBlocks, TheDelayLineCountsBackFromItsLatestFrameAcrossItsEndOnEachSide) {
+    StereoDelayLine line;
+    for (int i = 0; i <= 32770; ++i) line.write(TStereo{float(i - 32770), float(2 * (i - 32770))});
+    const float delays[] = {0.0f, 1.0f, 2.25f, 3.5f, 100.0f};
+    for (size_t i = 0; i < std::size(delays); ++i) {
+        const float left = delays[i], right = delays[std::size(delays) - 1 - i];
+        const TStereo read = line.readInterpolated(TStereo{left, right});
+        EXPECT_FLOAT_EQ(read[kLeft], -left);
+        EXPECT_FLOAT_EQ(read[kRight], -2 * right);
+    }
+    EXPECT_EQ(line.readTap(5)[kLeft], -4);
+    EXPECT_EQ(line.readTap(5)[kRight], -8);
 }
 
 TEST(ChorusBlocks, TheGateHoldsAndThenFallsToATenthInItsReleaseTime) {
