@@ -104,7 +104,8 @@ void TQuickXYZ::Paint() {
 }
 
 TQuickXYZ::TBackgroundLook TQuickXYZ::BackgroundLook(const TDIB& dib) const {
-    return {Width(), Height(), dib.BitCount(), Color(), FBackStyle, Metrics().Scale(), Metrics().LineScale()};
+    const TColor color = ColorToRGB(Color());
+    return {Width(), Height(), dib.BitCount(), color, FBackStyle, Metrics().Scale(), Metrics().LineScale()};
 }
 
 // The grid's smooth lines cost more than the copy of a whole pad, and it is painted under every frame of a display.
@@ -129,10 +130,11 @@ void TQuickXYZ::PaintGrid(TDIB& dib) const {
 }
 
 void TQuickXYZ::PaintFadingGrid(TDIB& dib) const {
-    const TPixelColor face = OpaquePixel(Color());
+    const TColor color = ColorToRGB(Color());
+    const TPixelColor face = OpaquePixel(color);
     dib.FillFramedRect(ControlSizeRect(*this), ColorAdd(face, kOutlineLift), face, kFullLevel, Metrics().LineThin());
 
-    const TColor shade = ColorAdd(Color(), kGridShade);
+    const TColor shade = ColorAdd(color, kGridShade);
     const double width = Width(), height = Height(), radius = std::max(1.0, height / 2);
     dib.SetGradient(Opaque(shade), WithAlpha(shade, 0), kGridFadeCurve, {}, TPaintSlot::Line);
     AggRenderer& renderer = dib.GetVectorRenderer();
@@ -187,7 +189,8 @@ void TQuickXYZ::PaintCursor(TDIB& dib) {
                         .Center = at,
                         .Lean = {lean(at.X, Middle().X), lean(at.Y, Middle().Y)},
                         .Scale = zScale * Metrics().ScaleF(kCursorScale),
-                        .Color = ColorBlend(FCursorPressedColor, FCursorColor, Round(kFullLevel * FPress)),
+                        .Color = ColorBlend(ColorToRGB(FCursorPressedColor), ColorToRGB(FCursorColor),
+                                            Round(kFullLevel * FPress)),
                         .Press = FPress,
                         .Phase = FAnimPhase});
     if (FAnimPhase == 0 && FOptions.Has(qxyzCrossHair)) PaintCrossHair(dib, at);

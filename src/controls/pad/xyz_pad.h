@@ -28,7 +28,8 @@ struct TPadPoint {
 /// press on it is handed to the wheels, so their speed, smoothing and events apply; whoever hears that one of them has
 /// changed invalidates the pad. Without both X and Y it shows only its background. UI thread only.
 ///
-/// Its colours are plain values, never system colours. Setting a property repaints nothing.
+/// Any of its colours may be a system colour, which is looked up whenever the pad paints. Setting a property repaints
+/// nothing.
 class TQuickXYZ : public TQuickPaintBox {
 public:
     static constexpr TColor kDefaultCursorColor = 0x44B9FF;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "controls/endless_drag.h"
 #include "controls/painting/invalidation.h"
@@ -289,6 +290,32 @@ TEST(XYPadBackground, CoversWhatIsBeneathUnlessThePadIsTranslucent) {
     SetControlOpacity(rig.Pad, kFullLevel);
     rig.Pad.SetBackStyle(QXYZBS_None);
     EXPECT_EQ(onScreen(), kBeneath);
+}
+
+TEST(XYPadColors, ThemeColoursArePaintedAsTheThemeHasThem) {
+    // The grid is shaded from the face colour, and the pressed cursor is blended from both of its colours.
+    constexpr int kFaceIndex = COLOR_BTNFACE, kCursorIndex = COLOR_HIGHLIGHT, kPressedIndex = COLOR_ACTIVECAPTION;
+    const auto pictures = [](TColor face, TColor cursor, TColor pressed) {
+        TPadRig rig;
+        rig.Pad.SetColor(face);
+        rig.Pad.SetCursorColor(cursor);
+        rig.Pad.SetCursorPressedColor(pressed);
+        rig.Pad.SetOptions(qxyzCrossHair);
+        std::vector<TSnapshot> shown;
+        shown.push_back(TSnapshot::Of(rig.Pad));
+        rig.Window.Press(rig.Pad, {20, 20});
+        rig.Clock.Advance(100);
+        shown.push_back(TSnapshot::Of(rig.Pad));
+        rig.Window.Release();
+        return shown;
+    };
+    const std::vector<TSnapshot> plain =
+        pictures(GetSysColor(kFaceIndex), GetSysColor(kCursorIndex), GetSysColor(kPressedIndex));
+    const std::vector<TSnapshot> themed =
+        pictures(SystemColor(kFaceIndex), SystemColor(kCursorIndex), SystemColor(kPressedIndex));
+    for (std::size_t state = 0; state < plain.size(); ++state) {
+        EXPECT_TRUE(themed[state].Difference(plain[state]).IsEmpty()) << (state ? "pressed" : "resting");
+    }
 }
 
 TEST_F(XYPad, TheCursorFollowsAFingerAndAPinchSetsTheDepth) {
