@@ -14,6 +14,12 @@ void Store(TStereo frame, float* const* outputs, int index) {
 
 }  // namespace
 
+/// The settings that every frame of a block reads, and what each frame hands on to the next.
+struct StereoChorus::TBlock {
+    TStereo Feedback, LowerDelay, DelayRange, Smoothing, SampleRate, HissLevel;
+    TStereo SmoothedDelay, LastDelayed;
+};
+
 void StereoChorus::setSampleRate(double rate) {
     FSampleRate = float(rate);
     FSmoothing = float(smoothingCoefficient(kSmoothingSeconds, kSmoothingFraction, rate));
@@ -50,16 +56,32 @@ bool StereoChorus::levelsSettled() const {
 
 template <bool kSettled>
 void StereoChorus::run(const float* const* inputs, float* const* outputs, int frames, SongTime time) {
+    // What every frame reads is taken out of the members once, so that it can stay in registers; so is what a frame
+    // hands on to the next.
+    TBlock block{.Feedback = BothSides(FFeedback),
+                 .LowerDelay = BothSides(FLowerDelay),
+                 .DelayRange = BothSides(FUpperDelay - FLowerDelay),
+                 .Smoothing = BothSides(FSmoothing),
+                 .SampleRate = BothSides(FSampleRate),
+                 .HissLevel = BothSides(FHissLevel),
+                 .SmoothedDelay = FSmoothedDelay,
+                 .LastDelayed = FLastDelayed};
     // Levels that have settled are the same for every frame, so their square roots are taken once.
     const TStereo wetLevel = BothSides(std::sqrt(FSmoothedMix) * FWetPolarity),
                   dryLevel = BothSides(std::sqrt(1 - FSmoothedMix)), settledGain = BothSides(FSmoothedGain);
+    const bool hiss = FHissLevel > 0, gate = FGateOn;
     for (int i = 0; i < frames; ++i, time.Position += time.Step) {
-        const TStereo dry = dryInput(inputs, i), wet = wetSample(time.Position, time.Tempo, dry);
+        const TStereo dry = dryInput(inputs, i), lfo = FLfo.next(time.Position, time.Tempo);
+        TStereo wet = delayed(block, dry, lfo);
+        if (hiss) wet += block.HissLevel * FHiss.next(lfo);
+        wet = FOutputLowPass.process(wet);
         TStereo output = kSettled ? wet * wetLevel + dry * dryLevel : mixed(dry, wet);
-        if (FGateOn) output = FGate.process(output);
+        if (gate) output = FGate.process(output);
         if constexpr (!kSettled) FSmoothedGain += (FGain - FSmoothedGain) * FSmoothing;
         Store(output * (kSettled ? settledGain : BothSides(FSmoothedGain)), outputs, i);
     }
+    FSmoothedDelay = block.SmoothedDelay;
+    FLastDelayed = block.LastDelayed;
 }
 
 inline TStereo StereoChorus::dryInput(const float* const* inputs, int index) const {
@@ -67,18 +89,11 @@ inline TStereo StereoChorus::dryInput(const float* const* inputs, int index) con
     return FMonoInput ? BothSides((input[kLeft] + input[kRight]) * 0.5f) : input;
 }
 
-inline TStereo StereoChorus::wetSample(double position, double tempo, TStereo dry) {
-    const TStereo lfo = FLfo.next(position, tempo);
-    TStereo wet = delayed(dry, lfo);
-    if (FHissLevel > 0) wet += FHissLevel * FHiss.next(lfo);
-    return FOutputLowPass.process(wet);
-}
-
-inline TStereo StereoChorus::delayed(TStereo input, TStereo lfo) {
-    const TStereo highPassed = FWetHighPass.process(input + FFeedback * FLastDelayed);
+inline TStereo StereoChorus::delayed(TBlock& block, TStereo input, TStereo lfo) {
+    const TStereo highPassed = FWetHighPass.process(input + block.Feedback * block.LastDelayed);
     FLine.write(Tamed(FWetLowPass2.processShared(FWetLowPass1.processShared(highPassed))));
-    FSmoothedDelay += (FLowerDelay + (FUpperDelay - FLowerDelay) * lfo - FSmoothedDelay) * FSmoothing;
-    return FLastDelayed = FLine.readInterpolated(FSampleRate * FSmoothedDelay);
+    block.SmoothedDelay += (block.LowerDelay + block.DelayRange * lfo - block.SmoothedDelay) * block.Smoothing;
+    return block.LastDelayed = FLine.readInterpolated(block.SampleRate * block.SmoothedDelay);
 }
 
 inline TStereo StereoChorus::mixed(TStereo dry, TStereo wet) {
