@@ -39,11 +39,9 @@ public:
     bool LoopsThroughShifter() const { return FMode == DelayPostShift || FMode == DelayPreShift; }
 
 private:
+    class TRunner;
+
     float Longest() const { return float(FRing.size() - 1); }
-    /// Glides one frame towards the target, and reads for the frame `ahead` frames after the next to be written.
-    TStereo Read(size_t ahead);
-    void Write(TStereo frame);
-    TStereo FeedBack(TStereo frame);
 
     const float FRate, FShortestSynced, FGlide;
     std::atomic<EngineDelayMode> FNextMode = DelayOff;
