@@ -71,11 +71,11 @@ inline uint64_t ColorMulToWords(TColor color, int factor) {
     return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_mullo_epi16(Widen(color), Spread(factor))));
 }
 
-/// Mixes all four bytes, rounding down. `amount` is the weight of `first`: 256 gives `first`, 0 gives `second`.
+/// Mixes all four bytes, rounding down. `amount` is the weight of `first`: kFullLevel gives `first`, 0 gives `second`.
 inline TColor ColorBlendAll(TColor first, TColor second, int amount) {
     using namespace color_lanes;
     const __m128i pairs = _mm_unpacklo_epi16(Widen(first), Widen(second));
-    const __m128i weights = _mm_unpacklo_epi16(Spread(amount), Spread(256 - amount));
+    const __m128i weights = _mm_unpacklo_epi16(Spread(amount), Spread(kFullLevel - amount));
     const __m128i mixed = _mm_srai_epi32(_mm_madd_epi16(pairs, weights), 8);
     return Narrow(_mm_packs_epi32(mixed, mixed));
 }

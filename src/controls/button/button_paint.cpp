@@ -16,7 +16,7 @@ constexpr int kUnlitPadDarkening = -144;
 
 constexpr int kLitCaptionDarkening = -68;
 constexpr int kCaptionLightening = 32;
-/// Past 256: beyond the caption's colour, away from the face.
+/// Past kFullLevel: beyond the caption's colour, away from the face.
 constexpr int kHighlightBlend = 352;
 constexpr int kEngravedDarkAmount = 96;
 constexpr int kEngravedLightAmount = 60;
@@ -105,8 +105,9 @@ TBtnFrameInfo TCustomQuickBtn::FillFrameInfo(const TRect& rect) const {
     if (FStyle == FS_SoberOutlineSwitch && !FDown) info.Color = FontColor();
     if (LightsUpLikePad(FStyle)) {
         const TColor unlit = ColorAdd(FontColor(), kUnlitPadDarkening);
-        info.Color = ColorBlend(info.Color, unlit, Round(info.DownLevel * 256));
-        if (FStyle == FS_Pad2Color) info.Color2 = ColorBlend(info.Color2, unlit, Round((1 - info.DownLevel) * 256));
+        info.Color = ColorBlend(info.Color, unlit, Round(info.DownLevel * kFullLevel));
+        if (FStyle == FS_Pad2Color)
+            info.Color2 = ColorBlend(info.Color2, unlit, Round((1 - info.DownLevel) * kFullLevel));
     }
     return info;
 }
@@ -127,7 +128,7 @@ TColor TCustomQuickBtn::CaptionColor() const {
     const bool staysLit = fadesToFace && FDown && StayDown() && FFXWhen == FX_OnOver;
     const float level = staysLit ? 1 : FXLevel();
     if (FOptions.Has(tbLightenCaption)) return ColorAdd(lit, Round(level * kCaptionLightening));
-    return ColorBlend(lit, FontColor(), Round(level * 256));
+    return ColorBlend(lit, FontColor(), Round(level * kFullLevel));
 }
 
 bool TCustomQuickBtn::CaptionIsHighlighted() const {

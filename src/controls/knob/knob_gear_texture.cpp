@@ -73,7 +73,7 @@ struct TTexturePainter {
 
     void operator()(TGlowAtPointer) const {
         const TPointF at = Scene.At(Scene.PointerAngle, Radius);
-        const int ownShare = std::min(230 + Round((std::abs(Scene.PointerTurn()) - 1) * 20), 256);
+        const int ownShare = std::min(230 + Round((std::abs(Scene.PointerTurn()) - 1) * 20), kFullLevel);
         Scene.Renderer.SetRadialGradient(at.X, at.Y, Radius, TPaintSlot::Fill);
         Scene.DIB.SetGradient(ColorBlend(Color, Scene.Fill, ownShare), ColorAdd(Color, -40), 0, rfEaseOut,
                               TPaintSlot::Fill);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kFocusRingWidth = 2;
 constexpr float kFocusFadeMs = 300;
-constexpr float kFocusSnap = 1.0f / 256;
+constexpr float kFocusSnap = 1.0f / kFullLevel;
 
 }  // namespace
 
@@ -178,7 +178,7 @@ void TCustomVectorPanel::UpdateColors() {
     const TBackgroundFill parent = ParentFill();
     const float fade = std::abs(DisabledFade());
     const auto faded = [&](TColor color) {
-        return WithAlpha(ColorBlend(parent.Color, ColorToRGB(color), Round(fade * fade * 256)), 255);
+        return WithAlpha(ColorBlend(parent.Color, ColorToRGB(color), Round(fade * fade * kFullLevel)), 255);
     };
     TColor back = faded(Color()), bottom = faded(FGradColor);
     TColor caption = Has(sbCaptionParentCol) ? WithAlpha(parent.Color, 255) : ShadeByLuminance(back, FCaptionDarken);

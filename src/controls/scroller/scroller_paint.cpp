@@ -17,7 +17,7 @@ TColor TQuickScroller::GetBackColor() const {
 
 TColor TQuickScroller::GetArrowColor(float level) const {
     const TColor resting = ShadeByLuminance(FColorShades.Color, kArrowDarkening);
-    return ColorBlend(ColorToRGB(QuickFont().Color()), resting, Round(level * 256));
+    return ColorBlend(ColorToRGB(QuickFont().Color()), resting, Round(level * kFullLevel));
 }
 
 void TQuickScroller::Paint() {

@@ -20,7 +20,7 @@ FLAG_SET(TLayerOptions, TLayerOption);
 class TLightweightLayeredControl : public TComponent {
 public:
     static constexpr int kFullAlpha = 255;
-    static constexpr int kNotFaded = 256;
+    static constexpr int kNotFaded = kFullLevel;
 
     using TComponent::TComponent;
     ~TLightweightLayeredControl() override { DestroyLayerWindow(); }

@@ -72,7 +72,7 @@ void TNewCaption::FadeTo(float fade) {
         if (Options.Has(NC_NoTextAnim)) return;
     } else {
         const auto blend = [&](TColor active, TColor inactive) {
-            return ColorBlend(ColorToRGB(active), ColorToRGB(inactive), Round(fade * 256));
+            return ColorBlend(ColorToRGB(active), ColorToRGB(inactive), Round(fade * kFullLevel));
         };
         if (FStyle == CS_Normal) SetColor(blend(FActiveColor, FInactiveColor));
         QuickFont().SetColor(blend(FTextActiveColor, FTextInactiveColor));

@@ -16,7 +16,7 @@ struct TFaceOpacity {
 };
 
 /// By `TGlassState`.
-constexpr TFaceOpacity kFaceOpacities[] = {{256, 0}, {250, 8}, {256, 0}, {234, 20}};
+constexpr TFaceOpacity kFaceOpacities[] = {{kFullLevel, 0}, {250, 8}, {kFullLevel, 0}, {234, 20}};
 
 /// The lightness of an accent in the form's hue, and its least saturation.
 struct TAccent {
@@ -103,7 +103,7 @@ void TVectorForm::PaintTopHighlight(TDIB& dib, const TRect& face) const {
 
 void TVectorForm::PaintFrame(TDIB& dib, const TRect& face, TPixelColor fill) const {
     const TPixelColor shade = ShadeByLuminance(fill, kOutlineShade);
-    const TPixelColor outline = ColorBlend(FHighlightColor, shade, Round(FHoverFade * 256));
+    const TPixelColor outline = ColorBlend(FHighlightColor, shade, Round(FHoverFade * kFullLevel));
     const bool isAnimated = FHoverFade > 0 || FBorderAnim < 1;
 
     if (isAnimated || HasSizeGrip()) {
@@ -143,7 +143,7 @@ void TVectorForm::SetHoverPaint(TDIB& dib, TColor lit, TColor unlit) const {
 }
 
 void TVectorForm::SetGlowPaint(TDIB& dib) const {
-    const TColor glow = ColorScale(FGlowColor, Round((1 - FBorderAnim / 2) * 256));
+    const TColor glow = ColorScale(FGlowColor, Round((1 - FBorderAnim / 2) * kFullLevel));
     const TColor clear = WithAlpha(glow, 0);
     const double from = 2 * FBorderAnim - 1, to = from + 1;
     dib.SetGradient3(clear, glow, clear, kRampSize / 2, 0, 0, {}, TPaintSlot::Fill);

@@ -78,7 +78,8 @@ private:
         const int lastRow = std::max(FRect.Height() - 1, 1);
         const auto [first, end] = VisibleRows();
         for (int row = first; row < end; ++row)
-            FillRows(FRect.Top + row, FRect.Top + row + 1, ColorBlend(bottom, top, int(int64_t{row} * 256 / lastRow)));
+            FillRows(FRect.Top + row, FRect.Top + row + 1,
+                     ColorBlend(bottom, top, int(int64_t{row} * kFullLevel / lastRow)));
     }
 
     void PaintShadowed3D() {

@@ -121,7 +121,7 @@ void ApplyStyle(TFrameLook& look, const TBtnFrameInfo& info) {
             Lighten(look, 20 * look.Press);
             look.Rim += 0.1f - kSeamOverlap;
             return SetRimShades(look, 0, 14.4f);
-        case FS_SoberLightFill: look.Face = ColorScaleAll(look.Face, 256 + Round(128 * look.Press)); break;
+        case FS_SoberLightFill: look.Face = ColorScaleAll(look.Face, kFullLevel + Round(128 * look.Press)); break;
         case FS_SoberPlain: Lighten(look, -8 * look.Luminance * look.Press); break;
         case FS_SoberPlainFadeIn: FadeIn(look); break;
         case FS_PanelTab: look.FaceContrast = look.Pressed() ? 60 : 43; break;

@@ -24,7 +24,7 @@ struct TPixelGroup {
     void Scale(uint16_t factor) { Words = ((Words & 0xFF) * factor >> 8) | ((Words >> 8) * factor & 0xFF00); }
 
     void FadeTo(const TPixelGroup& other, uint16_t amount) {
-        const uint16_t rest = 256 - amount;
+        const uint16_t rest = kFullLevel - amount;
         const TWords low = (Words & 0xFF) * rest + (other.Words & 0xFF) * amount;
         const TWords high = (Words >> 8) * rest + (other.Words >> 8) * amount;
         Words = (low >> 8) | (high & 0xFF00);
