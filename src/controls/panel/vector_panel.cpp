@@ -178,10 +178,10 @@ void TCustomVectorPanel::UpdateColors() {
     const TBackgroundFill parent = ParentFill();
     const float fade = std::abs(DisabledFade());
     const auto faded = [&](TColor color) {
-        return WithAlpha(ColorBlend(parent.Color, ColorToRGB(color), Round(fade * fade * kFullLevel)), 255);
+        return Opaque(ColorBlend(parent.Color, ColorToRGB(color), Round(fade * fade * kFullLevel)));
     };
     TColor back = faded(Color()), bottom = faded(FGradColor);
-    TColor caption = Has(sbCaptionParentCol) ? WithAlpha(parent.Color, 255) : ShadeByLuminance(back, FCaptionDarken);
+    TColor caption = Has(sbCaptionParentCol) ? Opaque(parent.Color) : ShadeByLuminance(back, FCaptionDarken);
 
     if (parent.Opacity < kFullLevel && FScrollOptions.HasAny(sbParentAlpha | sbParentAlphaAlt)) {
         const double ownShare = Has(sbParentAlpha) ? 0 : double(FFillAlpha) / kFullLevel * (1 - fade);
