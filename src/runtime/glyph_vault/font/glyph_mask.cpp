@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "abi/color.h"
+
 namespace {
 
 constexpr int kGroup = 4;  // pixels that are blended at once
@@ -34,7 +36,7 @@ private:
 
     /// Two pixels of 16-bit channels.
     __m128i Blend(__m128i under, __m128i coverage) const {
-        const __m128i solid = _mm_set1_epi16(256);
+        const __m128i solid = _mm_set1_epi16(kFullLevel);
         const __m128i outOf256 = _mm_add_epi16(coverage, _mm_srli_epi16(coverage, 7));
         const __m128i alpha = _mm_min_epi16(_mm_mulhi_epu16(_mm_slli_epi16(outOf256, 6), FOpacity), solid);
         const __m128i sum =

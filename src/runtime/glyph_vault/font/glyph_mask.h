@@ -27,7 +27,7 @@ public:
     /// How far the coverage is from being spread out: of two masks of one glyph, the higher has the cleaner edges.
     double Crispness() const;
 
-    /// Lays the opaque colour over the target through the mask. An opacity of 256 leaves the coverage as it is.
+    /// Lays the opaque colour over the target through the mask. An opacity of kFullLevel leaves the coverage as it is.
     void Draw(const TTextTarget& target, TPoint origin, uint32_t color, int opacity) const;
 
 private:
