@@ -37,7 +37,8 @@ public:
         // taps in one vector, its two newest in the other, and the cubics that weight them.
         const TFloat4 f = _mm_unpacklo_ps(fraction, fraction);
         const TFloat4 older = sides(Load<TFloat4>(left), Load<TFloat4>(right)),
-                      newer = sides(Load<TFloat4>(left + kSides * 2), Load<TFloat4>(right + kSides * 2));
+                      newer = sides(Load<TFloat4>(left + kSides * kFramesPerVector),
+                                    Load<TFloat4>(right + kSides * kFramesPerVector));
         const TFloat4 olderCubic{0.5f, -1.5f, 0.5f, -1.5f}, olderSquare{-0.5f, 2, -0.5f, 2},
             olderLinear{0, 0.5f, 0, 0.5f}, newerCubic{1.5f, -0.5f, 1.5f, -0.5f}, newerSquare{-2.5f, 1, -2.5f, 1},
             newerLinear{0, -0.5f, 0, -0.5f}, newerConstant{1, 0, 1, 0};
@@ -52,6 +53,8 @@ public:
 
 private:
     static constexpr unsigned kSides = 2, kSize = 32768, kMask = kSize - 1;
+    /// Two interleaved frames fill one four-lane vector.
+    static constexpr unsigned kFramesPerVector = 2;
     /// The first frames are repeated after the end, so that four taps always lie in a row.
     static constexpr unsigned kGuard = 3;
     static constexpr float kLongestDelay = kSize - kGuard;

@@ -7,7 +7,7 @@ constexpr double kSmoothingFraction = 0.9, kSmoothingSeconds = 0.05;
 constexpr float kWetBandwidth = 7000, kWetLowPassQ = 0.707f, kInitialHighPass = 50;
 constexpr float kHissPerAmplitude = 0.2f, kThresholdOverHiss = 8;
 
-void Store(TStereo frame, float* const* outputs, int index) {
+void storeFrame(TStereo frame, float* const* outputs, int index) {
     outputs[kLeft][index] = frame[kLeft];
     outputs[kRight][index] = frame[kRight];
 }
@@ -15,7 +15,7 @@ void Store(TStereo frame, float* const* outputs, int index) {
 }  // namespace
 
 /// The settings that every frame of a block reads, and what each frame hands on to the next.
-struct StereoChorus::TBlock {
+struct StereoChorus::BlockState {
     TStereo Feedback, LowerDelay, DelayRange, Smoothing, SampleRate, HissLevel;
     TStereo SmoothedDelay, LastDelayed;
 };
@@ -58,14 +58,14 @@ template <bool kSettled>
 void StereoChorus::run(const float* const* inputs, float* const* outputs, int frames, SongTime time) {
     // What every frame reads is taken out of the members once, so that it can stay in registers; so is what a frame
     // hands on to the next.
-    TBlock block{.Feedback = BothSides(FFeedback),
-                 .LowerDelay = BothSides(FLowerDelay),
-                 .DelayRange = BothSides(FUpperDelay - FLowerDelay),
-                 .Smoothing = BothSides(FSmoothing),
-                 .SampleRate = BothSides(FSampleRate),
-                 .HissLevel = BothSides(FHissLevel),
-                 .SmoothedDelay = FSmoothedDelay,
-                 .LastDelayed = FLastDelayed};
+    BlockState block{.Feedback = BothSides(FFeedback),
+                     .LowerDelay = BothSides(FLowerDelay),
+                     .DelayRange = BothSides(FUpperDelay - FLowerDelay),
+                     .Smoothing = BothSides(FSmoothing),
+                     .SampleRate = BothSides(FSampleRate),
+                     .HissLevel = BothSides(FHissLevel),
+                     .SmoothedDelay = FSmoothedDelay,
+                     .LastDelayed = FLastDelayed};
     // Levels that have settled are the same for every frame, so their square roots are taken once.
     const TStereo wetLevel = BothSides(std::sqrt(FSmoothedMix) * FWetPolarity),
                   dryLevel = BothSides(std::sqrt(1 - FSmoothedMix)), settledGain = BothSides(FSmoothedGain);
@@ -78,7 +78,7 @@ void StereoChorus::run(const float* const* inputs, float* const* outputs, int fr
         TStereo output = kSettled ? wet * wetLevel + dry * dryLevel : mixed(dry, wet);
         if (gate) output = FGate.process(output);
         if constexpr (!kSettled) FSmoothedGain += (FGain - FSmoothedGain) * FSmoothing;
-        Store(output * (kSettled ? settledGain : BothSides(FSmoothedGain)), outputs, i);
+        storeFrame(output * (kSettled ? settledGain : BothSides(FSmoothedGain)), outputs, i);
     }
     FSmoothedDelay = block.SmoothedDelay;
     FLastDelayed = block.LastDelayed;
@@ -89,7 +89,7 @@ inline TStereo StereoChorus::dryInput(const float* const* inputs, int index) con
     return FMonoInput ? BothSides((input[kLeft] + input[kRight]) * 0.5f) : input;
 }
 
-inline TStereo StereoChorus::delayed(TBlock& block, TStereo input, TStereo lfo) {
+inline TStereo StereoChorus::delayed(BlockState& block, TStereo input, TStereo lfo) {
     const TStereo highPassed = FWetHighPass.process(input + block.Feedback * block.LastDelayed);
     FLine.write(Tamed(FWetLowPass2.processShared(FWetLowPass1.processShared(highPassed))));
     block.SmoothedDelay += (block.LowerDelay + block.DelayRange * lfo - block.SmoothedDelay) * block.Smoothing;

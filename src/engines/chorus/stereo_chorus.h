@@ -46,14 +46,14 @@ public:
     void process(const float* const* inputs, float* const* outputs, int frames, SongTime time);
 
 private:
-    struct TBlock;
+    struct BlockState;
 
     /// Whether a step of smoothing leaves the mix and the gain as they are, which it then does for the whole block.
     bool levelsSettled() const;
     template <bool kSettled>
     void run(const float* const* inputs, float* const* outputs, int frames, SongTime time);
     TStereo dryInput(const float* const* inputs, int index) const;
-    TStereo delayed(TBlock& block, TStereo input, TStereo lfo);
+    TStereo delayed(BlockState& block, TStereo input, TStereo lfo);
     TStereo mixed(TStereo dry, TStereo wet);
 
     float FSampleRate, FSmoothing;
