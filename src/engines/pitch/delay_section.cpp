@@ -127,7 +127,6 @@ void TDelaySection::FinishRun(TConstRun input, TRun shifted) {
     if (FMode == DelayOff) return;
     TRunner run(*this);
     switch (FMode) {
-        case DelayOff: break;
         case DelayPostShift:
             for (const TStereo frame : shifted) run.Write(frame);
             break;
