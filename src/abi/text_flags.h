@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "abi/color.h"
 #include "abi/flags.h"
 
 /// Alignment and ellipsis are fields of several bits: choose one value of each, and compare under its mask.
@@ -46,8 +47,8 @@ constexpr TTextFlag HorizontalAlignment(TTextFlags flags) {
 constexpr TTextFlag VerticalAlignment(TTextFlags flags) { return TTextFlag(flags.Bits() & uint32_t{tfVerticalMask}); }
 constexpr TTextFlag EllipsisKind(TTextFlags flags) { return TTextFlag(flags.Bits() & uint32_t{tfEllipsisMask}); }
 
-/// The opacity at which the controls draw captions: a little over solid (256), which firms up thin strokes.
-constexpr int kFullTextOpacity = 272;
+/// The opacity at which the controls draw captions: a sixteenth over the full level, which firms up thin strokes.
+constexpr int kFullTextOpacity = kFullLevel + kFullLevel / 16;
 
 /// The length of a side of a text rectangle that is not meant to bound the text.
 constexpr int kUnboundedText = 1 << 20;
