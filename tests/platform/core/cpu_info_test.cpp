@@ -92,14 +92,18 @@ TEST(CPUInfo, AgreesWithWhatTheSystemSaysOfTheProcessor) {
     }
 }
 
-TEST(CPUInfo, DenormalsAreReadAsZeroWhereItSaysSo) {
-    if (!CPUInfo().DenormalsAreZero) GTEST_SKIP() << "this processor cannot";
+TEST(CPUInfo, DenormalsAreReadAsZeroExactlyWhereItSaysSo) {
+    const bool accepted = CPUInfo().DenormalsAreZero;
+#ifdef _WIN32
+    EXPECT_EQ(accepted, bool(IsProcessorFeaturePresent(PF_SSE_DAZ_MODE_AVAILABLE)));
+#endif
+    // Asked for only where it is said to work, since elsewhere setting the bit faults. Without flushing results,
+    // only the reading of the input as zero can give zero.
     const unsigned saved = _mm_getcsr();
     constexpr unsigned kDenormalsAreZero = 0x40, kFlushToZero = 0x8000;
-    // Without flushing results, only the reading of the input as zero can give zero.
-    _mm_setcsr((saved & ~kFlushToZero) | kDenormalsAreZero);
+    _mm_setcsr((saved & ~kFlushToZero) | (accepted ? kDenormalsAreZero : 0));
     volatile float denormal = 1e-40f;
     const float doubled = denormal * 2;
     _mm_setcsr(saved);
-    EXPECT_EQ(doubled, 0.0f);
+    EXPECT_EQ(doubled, accepted ? 0.0f : 2e-40f);
 }
