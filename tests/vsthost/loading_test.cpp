@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "support/scratch_folder.h"
 #include "vsthost/guards/api_hook.h"
 #include "vsthost/hosting.h"
@@ -166,6 +168,36 @@ TEST_F(Loading, AShellListsItsPluginsOrMakesTheOneAskedFor) {
     EXPECT_EQ(gate.GetUniqueId(), 1);
     EXPECT_EQ(gate.ShellList().Count(), 2);
     EXPECT_EQ(gate.Info().ShellList, nullptr);
+}
+
+TEST_F(Loading, AShellThatNeverEndsItsListIsAskedOnlyUntilItRepeatsOrForAFullList) {
+    constexpr int kFullList = 4096;
+    // Well beyond a full list, so that a host that keeps asking fails here instead of hanging.
+    constexpr int kGivesUpAfter = 5000;
+    struct TCase {
+        const char* shell;
+        int (*idOf)(int call);
+        int listed;
+        int asked;
+    };
+    const TCase cases[] = {
+        {"names one plug-in for ever", [](int) { return 7; }, 1, 2},
+        {"starts over after three", [](int call) { return (call - 1) % 3 + 1; }, 3, 4},
+        {"never repeats", [](int call) { return call; }, kFullList, kFullList},
+    };
+    Script.Answers[effGetPlugCategory] = kPlugCategShell;
+    for (const TCase& shell : cases) {
+        int asked = 0;
+        Script.OnCall = [&](const TCall& call, void* name) {
+            if (call.Opcode != effShellGetNextPlugin) return;
+            const int id = ++asked > kGivesUpAfter ? 0 : shell.idOf(asked);
+            std::strcpy(static_cast<char*>(name), ("Plug-in " + std::to_string(id)).c_str());
+            Script.Answers[effShellGetNextPlugin] = id;
+        };
+        EXPECT_EQ(Load().ShellList().Count(), shell.listed) << shell.shell;
+        EXPECT_EQ(asked, shell.asked) << shell.shell;
+    }
+    Script.OnCall = nullptr;
 }
 
 TEST_F(Loading, AGuardedLibraryShowsNoBoxAndKeepsTheErrorMode) {

@@ -1,6 +1,8 @@
 // What a hosted plug-in says of itself.
 #include <fmt/xchar.h>
 
+#include <set>
+
 #include "platform/core/text.h"
 #include "vsthost/helpers/plugin_text.h"
 #include "vsthost/helpers/version_text.h"
@@ -74,11 +76,14 @@ void TVSTPlugin::UpdateInfo() {
 }
 
 void TVSTPlugin::ListShellPlugins() {
+    // A shell that starts its list over, or never ends it, would keep us asking for ever.
+    constexpr int kMaxShellPlugins = 4096;
     if (FShellList.Count() > 0) return;
-    for (;;) {
+    std::set<std::int32_t> listed;
+    while (std::ssize(listed) < kMaxShellPlugins) {
         TVstEffect::TTextBuffer name{};
         const auto id = static_cast<std::int32_t>(FEffect.Send(effShellGetNextPlugin, 0, 0, name));
-        if (id == 0 || name[0] == 0) return;
+        if (id == 0 || name[0] == 0 || !listed.insert(id).second) return;
         FShellList.AddOrUpdate({.Kind = FInfo.Kind,
                                 .Id = id,
                                 .Name = PluginTextToWide(FieldText(name)),
