@@ -100,6 +100,9 @@ TEST_F(Callback, PassesOnAutomationEventsAndVendorRequests) {
     Script.AskHost(audioMasterProcessEvents, 0, 0, &events);
     EXPECT_EQ(Owner.Midi, std::vector{0x643C90u});
     EXPECT_EQ(Owner.SysEx, "dump");
+    sysex.sysexDump = nullptr;
+    Script.AskHost(audioMasterProcessEvents, 0, 0, &events);
+    EXPECT_EQ(Owner.SysEx, "") << "a dump without its buffer arrives empty";
 
     std::pair<TVendorRecord, TVendorEntry> record{{.Count = 1}, {.Last = {0, 0, 42}}};
     Script.AskHost(audioMasterVendorSpecific, FourCC("QNvi"), 256, &record);

@@ -29,7 +29,10 @@ struct TRecordingOwner : TAudioPluginHostIf {
     void Lock(bool entering) override { Locks.push_back(entering); }
     void LatencyChanged() override { ++LatencyChanges; }
     void MidiOut(std::uint32_t message, bool, int) override { Midi.push_back(message); }
-    void SysExOut(int, TByteSpan data) override { SysEx.assign(data.begin(), data.end()); }
+    void SysExOut(int, TByteSpan data) override {
+        // Bytes claimed over no buffer would be read from address 0.
+        SysEx = data.data() || data.empty() ? std::string(data.begin(), data.end()) : "bytes at address 0";
+    }
     void VendorCommand(TVendorRecord* record) override {
         VendorValue = reinterpret_cast<TVendorEntry*>(record + 1)->Last[2];
     }

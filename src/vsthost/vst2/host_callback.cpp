@@ -131,7 +131,7 @@ void TVSTPlugin::ReceiveEvents(const VstEvents& events) {
         } else if (event->type == kVstSysExType) {
             const auto& sysex = *reinterpret_cast<const VstMidiSysexEvent*>(event);
             const auto* dump = reinterpret_cast<const std::uint8_t*>(sysex.sysexDump);
-            NotifySysExOut(0, TByteSpan(dump, std::max(sysex.dumpBytes, 0)));
+            NotifySysExOut(0, dump ? TByteSpan(dump, std::max(sysex.dumpBytes, 0)) : TByteSpan());
         }
     }
 }
