@@ -210,6 +210,21 @@ TEST_F(Programs, AreNotTakenForChangedByThePluginWhileWeVisitOneForItsName) {
     EXPECT_EQ(plugin.GetProgramName(1), L"Mine");
 }
 
+TEST_F(Programs, AreCopiedAnewOnlyWhenBankModeIsLeft) {
+    TVSTPlugin& plugin = Load();
+    plugin.SetParamValue(0, 0.9f);
+    plugin.SetOption(poBankMode, false);
+    plugin.SetProgram(1);
+    EXPECT_EQ(Script.Programs[0].Values[0], 0.1f) << "staying out of bank mode keeps the copy taken when chosen";
+
+    plugin.SetOption(poBankMode, true);
+    plugin.SetParamValue(0, 0.8f);
+    plugin.SetOption(poBankMode, false);
+    plugin.SetParamValue(0, 0.7f);
+    plugin.SetProgram(2);
+    EXPECT_EQ(Script.Programs[1].Values[0], 0.8f) << "leaving bank mode copies the program as it stands";
+}
+
 TEST_F(Programs, AStoredBackupComesBackAsAChunk) {
     Script.Flags |= effFlagsProgramChunks;
     TVSTPlugin& plugin = Load();

@@ -142,10 +142,11 @@ void TVSTPlugin::StoreProgramBackup() {
 }
 
 void TVSTPlugin::SetOption(int index, bool value) {
+    const bool switchesBankMode = index == poBankMode && GetOption(poBankMode) != value;
     TBaseAudioPlugin::SetOption(index, value);
     if (index == poKeepFpuState) FEffect.SetRestoresFpuState(!value);
-    if (index == poBankMode && value) FPrograms.ClearCurrentBackup();
-    if (index == poBankMode && !value) FPrograms.CaptureCurrentBackup();
+    if (switchesBankMode && value) FPrograms.ClearCurrentBackup();
+    if (switchesBankMode && !value) FPrograms.CaptureCurrentBackup();
 }
 
 void TVSTPlugin::SendVendorCommand(std::int32_t value) {
