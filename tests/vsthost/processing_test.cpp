@@ -225,6 +225,15 @@ TEST_F(Programs, AreCopiedAnewOnlyWhenBankModeIsLeft) {
     EXPECT_EQ(Script.Programs[1].Values[0], 0.8f) << "leaving bank mode copies the program as it stands";
 }
 
+TEST_F(Programs, TheBackupNamesTheCurrentProgram) {
+    TVSTPlugin& plugin = Load();
+    // The plug-in goes to another program by itself and renames the one it left; no display update tells of it.
+    Script.Program = 2;
+    Script.Programs[0].Name = "Uno";
+    EXPECT_EQ(plugin.GetProgramName(2), L"One");
+    EXPECT_EQ(plugin.GetProgramName(0), L"Uno");
+}
+
 TEST_F(Programs, AStoredBackupComesBackAsAChunk) {
     Script.Flags |= effFlagsProgramChunks;
     TVSTPlugin& plugin = Load();

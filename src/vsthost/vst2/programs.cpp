@@ -42,7 +42,8 @@ void TVstPrograms::CheckProgramChange() {
 // Names
 
 std::string TVstPrograms::NameOf(int index) const {
-    if (!IsBankMode() && FCurrentBackup.Valid() && index == FCurrentBackup.Program) {
+    // While we visit the programs, each one names itself: the backup is of the program that we return to.
+    if (!IsBankMode() && FCurrentBackup.Valid() && index == Current() && !FIsVisiting) {
         const TProgramBackup& backup = FCurrentBackup;
         return backup.Folder.empty() ? backup.Name : backup.Folder + '\\' + backup.Name;
     }

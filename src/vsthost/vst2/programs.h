@@ -44,7 +44,7 @@ public:
     template <class TAction>
     void Visit(int index, TAction&& action) const;
 
-    /// The name to show; empty when the plug-in raises.
+    /// The name to show; empty when the plug-in raises. Outside bank mode the current program is named by its backup.
     std::string NameOf(int index) const;
     std::string ReadProgramName(int index, bool bypassCache = false) const;
     void SetProgramNameAt(int index, std::string_view name, bool notify);
