@@ -165,6 +165,15 @@ TEST_F(VectorForm, ShowsAnOutlineATopLightAndAGrip) {
     EXPECT_EQ(TScreenshot(Form.Handle()).At(0, 50), kFace);
 }
 
+// The grip lies on the face, so a repaint that stays inside the outline still covers it.
+TEST_F(VectorForm, KeepsItsGripThroughARepaintOfTheCornerAlone) {
+    const TColor outline = TScreenshot(Form.Handle()).At(0, 50);
+    const RECT corner{205, 105, 210, 110};
+    RedrawWindow(Form.Handle(), &corner, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const TColor grip = TScreenshot(Form.Handle()).At(209, 109);
+    EXPECT_EQ(grip, outline);
+}
+
 TEST_F(VectorForm, LightsTheEdgeThatIsDragged) {
     const TScreenshot before(Form.Handle());
     MoveMouse({410, 310});
