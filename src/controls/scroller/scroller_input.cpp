@@ -26,6 +26,7 @@ void TQuickScroller::MouseDown(TMouseButton button, TShiftState shift, int x, in
     FDrag.GrabOffset =
         knobStays ? LineWidth() + KnobRect().Left - Oriented(TPoint{x, y}).X : -(FKnobExtent - 2 * LineWidth()) / 2;
     StartDrag(button, shift, {x, y}, TKnobZone::Outside);
+    if (shift.Has(ssTouch)) FKnob->SetHover(true);
 }
 
 void TQuickScroller::PressKnob(TMouseButton button, TShiftState shift, TPoint pointInKnob) {
@@ -44,7 +45,6 @@ void TQuickScroller::StartDrag(TMouseButton button, TShiftState shift, TPoint po
     FDrag.Zone = zone;
     FDrag.LastPixel = Oriented(point).X;
     if (!BeginDragMode(button, shift, point)) return ReleaseQuickCapture(*this);
-    FKnob->SetHover(true);
     FKnob->SetDown(!FOptions.Has(nbNotPressed));
     MouseMove(shift, point.X, point.Y);
 }

@@ -48,6 +48,27 @@ TEST_F(Scroller, TheKnobFollowsTheMouseFromWhereItWasGrabbed) {
     EXPECT_EQ(bar.Position(), 80) << "a press on the track centres the knob there";
 }
 
+TEST_F(Scroller, OnlyAFingerOnTheTrackLightsTheKnob) {
+    TQuickScroller& bar = Add();
+    const struct {
+        const char* Name;
+        TControl* Pressed;
+        TShiftState Shift;
+        bool Lit;
+    } kCases[] = {
+        {"finger on the track", &bar, ssTouch, true},
+        {"mouse on the track", &bar, {}, false},
+        {"finger on the knob", &bar.Knob(), ssTouch, false},
+        {"mouse on the knob", &bar.Knob(), {}, false},
+    };
+    for (const auto& row : kCases) {
+        row.Pressed->MouseDown(mbLeft, row.Shift, row.Pressed == &bar ? 150 : 4, 8);
+        EXPECT_EQ(bar.Knob().Hover(), row.Lit) << row.Name;
+        bar.MouseUp(mbLeft, row.Shift | ssTouch, 150, 8);
+        ASSERT_FALSE(bar.Knob().Hover());
+    }
+}
+
 TEST_F(Scroller, ATrackPressCentresTheKnobOrDragsItFromWhereItIs) {
     const struct {
         const char* Name;
