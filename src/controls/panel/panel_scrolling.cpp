@@ -158,10 +158,13 @@ void TCustomVectorPanel::SetUpScroller(TTrackBarOrientation axis, const TRect& b
                                        .With(nbElastic | nbAutoElastic, Has(sbElastic))
                                        .With(nbPages, Has(sbPages))
                                        .With(nbEndless, Has(sbPages | sbEndless));
-    bar.SetLineSize(Has(sbPages) ? length : kLineSize);
-    bar.SetPageSize(Has(sbPages) ? length : kLinesPerPage * kLineSize);
     if (options != bar.Options()) bar.SetOptions(options);
     bar.SetBoundsRect(bounds);
+    // A page is what the bar leaves inside its own frame; its range lays the pages out.
+    const TRect content = bar.GetContentRect();
+    const int page = axis == trVertical ? content.Height() : content.Width();
+    bar.SetLineSize(Has(sbPages) ? page : kLineSize);
+    bar.SetPageSize(Has(sbPages) ? page : kLinesPerPage * kLineSize);
     bar.SetRange(0, range);
     if (!Has(sbPages)) bar.SetArrowsWidth(std::min(std::max(size, kThinnestBar), length / 2));
     bar.SetInertiaTime(Has(sbInertia) ? kInertiaMs : 0);

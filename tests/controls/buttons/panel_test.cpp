@@ -1,4 +1,5 @@
 #include "controls/button/quick_button.h"
+#include "controls/painting/paint_list.h"
 #include "controls/panel/vector_panel.h"
 #include "fixture.h"
 
@@ -90,6 +91,27 @@ TEST_F(Panel, AutomaticPaddingKeepsAnAlignedChildOffTheBandAndTheBar) {
     EXPECT_EQ(child.BoundsRect(), (TRect{0, 21, 183, 100}));
     panel.SetVMax(TVectorPanel::kNoScroller);
     EXPECT_EQ(child.BoundsRect(), (TRect{0, 21, 183, 100})) << "the padding is kept when the bar goes";
+}
+
+TEST_F(Panel, APageIsWhatABarLeavesInsideItsOwnFrame) {
+    TVectorPanel& panel = Add(sbPages);
+    panel.SetHMax(450);
+    panel.SetVMax(300);
+    for (const TTrackBarOrientation axis : {trHorizontal, trVertical}) {
+        TNumBar& bar = *panel.Scroller(axis);
+        SetPaintRoot(bar, true);
+        bar.SetBorderStyle(bsBlack);
+    }
+    Window.Show();
+    panel.SetWidth(panel.Width() + 1);
+    for (const TTrackBarOrientation axis : {trHorizontal, trVertical}) {
+        const TNumBar& bar = *panel.Scroller(axis);
+        const TRect content = bar.GetContentRect();
+        const int page = axis == trVertical ? content.Height() : content.Width();
+        ASSERT_LT(page, axis == trVertical ? bar.Height() : bar.Width()) << int(axis);
+        EXPECT_EQ(bar.LineSize(), page) << int(axis);
+        EXPECT_EQ(bar.PageSize(), page) << int(axis);
+    }
 }
 
 TEST_F(Panel, ScrollsIntoViewNoFurtherThanNeeded) {
