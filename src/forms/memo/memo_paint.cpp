@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ranges>
 
 #include "base/font/glyph_codes.h"
@@ -59,9 +60,11 @@ void TQuickCustomMemo::PaintText(TDIB& dib, TTextRange visible) {
     // From the start of a line on, the text wraps as it did in the layout; a line that ends the part early is drawn
     // out of sight. The glyph table knows nothing of a text that a handler changed.
     if (!IsSingleLine() && !OnGetDisplayText) {
-        text = MarksInForce(std::wstring_view(text).substr(0, visible.Start)) +
-               text.substr(visible.Start, visible.Length());
-        rect.Top = FGlyphs[visible.Start].Top - VPos();
+        // Below the text the range lies behind its end.
+        const int size = int(text.size());
+        const TTextRange part{std::min(visible.Start, size), std::min(visible.End, size)};
+        text = MarksInForce(std::wstring_view(text).substr(0, part.Start)) + text.substr(part.Start, part.Length());
+        rect.Top = FGlyphs[part.Start].Top - VPos();
     }
     dib.DrawTextF(QuickFont(), text, rect, LayoutFlags(), OpaquePixel(QuickFont().Color()), kFullTextOpacity);
 }

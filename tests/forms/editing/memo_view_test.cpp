@@ -129,6 +129,19 @@ TEST_F(MemoView, ScreenFollowsScrollingAndEditing) {
     }
 }
 
+TEST_F(MemoView, APaintBelowTheTextPaintsTheBackground) {
+    auto& memo = AddMemo({10, 10, 310, 210}, {}, L"one");
+    Window.Show();
+    const HWND root = Window.Root().Handle();
+    const RECT lowerHalf{10, 110, 310, 210};
+    FillRect(TWindowDC(root, DCX_CACHE), &lowerHalf, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    InvalidateRect(root, &lowerHalf, FALSE);
+    Window.PaintPending();
+    const TSnapshot screen = TSnapshot::OfScreen(memo);
+    EXPECT_EQ(screen.At(150, 150), kPaper);
+    EXPECT_TRUE(screen.Difference(TSnapshot::Of(memo)).IsEmpty());
+}
+
 TEST_F(MemoView, ZoomKeepsItsLineInPlaceWithinLimits) {
     auto& memo = AddMemo({10, 10, 300, 200}, {}, NumberedLines(80));
     memo.ScrollPos(trVertical, 300, {});
