@@ -26,6 +26,7 @@ TEST(SampleKernels, WriteWhatTheirNamesSay) {
         {[](S s, D d) { AddMonoToStereo(s, d, 2); }, {11, 11, 12, 12}},
         {[](S s, D d) { AddStereo(s, d, 2); }, {11, 12, 13, 14}},
         {[](S s, D d) { MixTwoStereoGains(s, kOther, d, 2, 2, 3); }, {4, 9, 10, 17}},
+        {[](S s, D d) { ScaleBlock(s, d, 3, 2); }, {2, 4, 6, 10}},
         {[](S s, D d) { ScaleBlockRamp(s, d, 3, 1, 1); }, {1, 4, 9, 10}},
         {[](S s, D d) { ScaleStereo(s, d, 1, 3); }, {3, 6, 10, 10}},
         {[](S s, D d) { ScaleStereoRamp(s, d, 2, 1, 1); }, {1, 2, 6, 8}},
@@ -37,6 +38,7 @@ TEST(SampleKernels, WriteWhatTheirNamesSay) {
         {[](S s, D d) { StereoMatrix(s, d, 2, {}); }, {1, 2, 3, 4}},
         {[](S s, D d) { StereoMatrixAdd(s, d, 2, kPlain); }, {12, 16, 16, 22}},
         {[](S, D d) { StereoMatrixAdd(d, d, 2, {}); }, {20, 20, 20, 20}},
+        {[](S s, D d) { StereoToMonoGain(s, d, 2, 0.25f); }, {0.75, 1.75, 10, 10}},
         {[](S s, D d) { StereoToMonoSum(s, d, 2); }, {3, 7, 10, 10}},
         {[](S s, D d) { StereoToMonoAverage(s, d, 2); }, {1.5, 3.5, 10, 10}},
         {[](S s, D d) { DecimateStereo(s, d, 1); }, {2, 3, 10, 10}},
@@ -76,6 +78,15 @@ TEST(SampleKernels, LimitersKeepTheSignAndSpareSmallValues) {
     FlushTinyFloats(block.data(), 4);
     EXPECT_EQ(block, (TFloats{-1, 0.999f, 1, 0}));
 
+    // Flushing zeroes what lies below the threshold, ZeroIfTiny also the threshold itself.
+    constexpr double kTiny = 0x1p-24;
+    std::vector<double> doubles{kTiny, -kTiny / 2, 1e-300, -2 * kTiny};
+    FlushTinyDoubles(doubles.data(), 4);
+    EXPECT_EQ(doubles, (std::vector<double>{kTiny, 0, 0, -2 * kTiny}));
+    EXPECT_EQ(ZeroIfTiny(kTiny), 0);
+    EXPECT_EQ(ZeroIfTiny(-kTiny), 0);
+    EXPECT_EQ(ZeroIfTiny(2 * kTiny), 2 * kTiny);
+
     block = {0.5f, -1, 100};
     EXPECT_EQ(SoftClip(block.data(), 3, {.Threshold = 0.5f, .Range = 0.25f, .Rate = 2}), 2);
     EXPECT_EQ(block[0], 0.5f);
@@ -88,6 +99,13 @@ TEST(SampleKernels, ConversionsRoundToEvenAndWorkInPlace) {
     std::vector<int16_t> words(4);
     FloatToInt16Rounded(TFloats{0.5f, -1, 2, 0}.data(), words.data(), 2, 32767);
     EXPECT_EQ(words, (std::vector<int16_t>{16384, -32767, 32767, 0}));
+    std::vector<int16_t> ties(4);
+    FloatToInt16(TFloats{2.5f, -3.5f, 0.5f, -1.5f}.data(), ties.data(), 4, 1);
+    EXPECT_EQ(ties, (std::vector<int16_t>{2, -4, 0, -2}));
+
+    TFloats floats(2);
+    Int16ToFloat(std::vector<int16_t>{-32768, 16384}.data(), floats.data(), 2, 0x1p-15f);
+    EXPECT_EQ(floats, (TFloats{-1, 0.5}));
 
     TFloats left(2), right(2);
     Int16StereoToFloatPair(words.data(), std::array{left.data(), right.data()}.data(), 2, 2);
@@ -97,6 +115,14 @@ TEST(SampleKernels, ConversionsRoundToEvenAndWorkInPlace) {
     TFloats block{1, 2, 3, 0, 0, 0};
     MonoToStereoInPlace(block.data(), 3);
     EXPECT_EQ(block, (TFloats{1, 1, 2, 2, 3, 3}));
+    DecimateStereo(block.data(), block.data(), 1);
+    EXPECT_EQ(block, (TFloats{1.5, 1.5, 2, 2, 3, 3}));
+
+    std::vector<double> wide{1, 2, 3, 0, 0, 0};
+    MonoToStereo64(wide.data(), wide.data(), 3);
+    EXPECT_EQ(wide, (std::vector<double>{1, 1, 2, 2, 3, 3}));
+    DecimateStereoDouble(wide.data(), wide.data(), 1);
+    EXPECT_EQ(wide, (std::vector<double>{1.5, 1.5, 2, 2, 3, 3}));
 
     int32_t whole;
     uint32_t fraction;
