@@ -104,9 +104,15 @@ TEST(FilterKernels, LaddersSettleAtTheGainOfTheirFeedback) {
 
     EXPECT_EQ(ImpulseResponse<TLadderState>(2, OnePoleCascadeStereo),
               ImpulseResponse<TLadderState>(1, OnePoleCascadeMono));
+    // The first frame of an impulse: the driven input, then each stage half way from rest to its saturated input.
+    const auto saturate = [](double u) {
+        const double a = std::abs(u);
+        return u * (a * a + 3 * a + 6) / (a * a * a + 3 * a * a + 6 * a + 12);
+    };
     double saturated = 2;
-    for (int stage = 0; stage < 4; ++stage) saturated = 0.5 * std::tanh(saturated / 2);
-    EXPECT_NEAR(ImpulseResponse<TLadderState>(2, LadderStereo)[0], saturated, saturated * 0.1);
+    for (int stage = 0; stage < 4; ++stage) saturated = 0.5 * saturate(saturated);
+    EXPECT_NEAR(ImpulseResponse<TLadderState>(2, LadderStereo)[0], saturated, 1e-7);
+    EXPECT_NEAR(ImpulseResponse<TLadderState>(1, LadderMono)[0], saturated, 1e-7);
 }
 
 }  // namespace
