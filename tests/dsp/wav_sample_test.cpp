@@ -240,6 +240,16 @@ TEST(WAVSample, AMipMapIsExtendedAfterAnAppendAndRebuiltAfterAnEdit) {
     EXPECT_EQ(sample.GetMipMap(64, TPeakChannel::Both).Blocks, (std::vector<TMinMax>{{0, 16384}, {0, 16384}, {0, 0}}));
 }
 
+TEST(WAVSample, PeaksThroughAMapBuiltBeforeAnAppendStillSeeTheNewFrames) {
+    TWAVSample sample(1, TSampleFormat::Float32, 100);
+    const TWAVMipMap& map = sample.GetMipMap(64, TPeakChannel::Both);
+    sample.InsertFrames(100, 50);
+    *sample.FramePtr<float>(110) = 1;
+    TMinMax peaks;
+    sample.GetPeaks(0, 150, TPeakChannel::Both, peaks, &map, false);
+    EXPECT_EQ(peaks, (TMinMax{0, 16384})) << "the map's last block ends at frame 99";
+}
+
 TEST(WAVSample, FadesFollowTheirCurves) {
     const struct {
         int Curve;
