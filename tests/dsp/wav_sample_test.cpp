@@ -96,10 +96,12 @@ void WriteOne(TWAVSample& sample, int64_t first) {
 
 TEST(WAVSample, EditsStayInsideTheSample) {
     const std::pair<void (*)(TWAVSample&), TSignal> cases[] = {
-        {[](TWAVSample& s) { s.InsertFrames(1, 2); }, {1, 0, 0, 2, 3}},
-        {[](TWAVSample& s) { s.InsertFrames(7, 1); }, {1, 2, 3, 0}},
-        {[](TWAVSample& s) { s.InsertFrames(1, -9); }, {1}},
-        {[](TWAVSample& s) { EXPECT_TRUE(s.InsertFrames(0, INT64_MAX)); }, {1, 2, 3}},
+        {[](TWAVSample& s) { s.InsertFrames(1, 2, true); }, {1, 0, 0, 2, 3}},
+        // Without a zero fill the new frames hold what the move left behind.
+        {[](TWAVSample& s) { s.InsertFrames(1, 2, false); }, {1, 2, 3, 2, 3}},
+        {[](TWAVSample& s) { s.InsertFrames(7, 1, true); }, {1, 2, 3, 0}},
+        {[](TWAVSample& s) { s.InsertFrames(1, -9, true); }, {1}},
+        {[](TWAVSample& s) { EXPECT_TRUE(s.InsertFrames(0, INT64_MAX, true)); }, {1, 2, 3}},
         {[](TWAVSample& s) { s.DeleteRange(-4, 0); }, {2, 3}},
         {[](TWAVSample& s) { s.DeleteRange(3, 9); }, {1, 2, 3}},
         {[](TWAVSample& s) { s.ZeroRange(2, 9); }, {1, 2, 0}},
@@ -189,13 +191,13 @@ TEST(WAVSample, RegionsMoveWithTheFramesUnlessFixed) {
     TWAVSample sample(1, TSampleFormat::Int16, 50);
     sample.Regions = {{2, 15}, {12, 30}, {25, kOpen}};
     sample.SetLoop(20, 29);
-    sample.InsertFrames(0, 1);
+    sample.InsertFrames(0, 1, true);
     EXPECT_EQ(sample.Regions[0].Start, 2);
 
     sample.FixedRegions = false;
     sample.DeleteRange(10, 19);
     EXPECT_EQ(SpansOf(sample), (TSpans{{2, 10}, {15, kOpen}}));
-    sample.InsertFrames(12, 3);
+    sample.InsertFrames(12, 3, true);
     EXPECT_EQ(std::pair(sample.Loop.Start, sample.Loop.End), TSpans::value_type(10, 22));
 }
 
@@ -233,7 +235,7 @@ TEST(WAVSample, PeaksAgreeWithAndWithoutAMipMap) {
 TEST(WAVSample, AMipMapIsExtendedAfterAnAppendAndRebuiltAfterAnEdit) {
     TWAVSample sample(1, TSampleFormat::Float32, 100);
     sample.GetMipMap(64, TPeakChannel::Both);
-    sample.InsertFrames(100, 50);
+    sample.InsertFrames(100, 50, true);
     for (const int frame : {0, 120, 149}) *sample.FramePtr<float>(frame) = 1;
     EXPECT_EQ(sample.GetMipMap(64, TPeakChannel::Both).Blocks, (std::vector<TMinMax>{{0, 0}, {0, 16384}, {0, 16384}}));
     sample.ZeroRange(149, 149);

@@ -147,9 +147,10 @@ public:
     void SetValue(int64_t frame, int channel, float value);
     /// The reverse of ReadChannels: the blocks hold frames first..last, of which those that exist are written.
     void WriteChannels(const void* const* channels, int64_t first, int64_t last);
-    /// Inserts silence before `position`, or deletes from there for a negative count. Answers true when it refuses,
-    /// because the sample would grow too long.
-    bool InsertFrames(int64_t position, int64_t count);
+    /// Inserts frames before `position`, or deletes from there for a negative count. The new frames are silent with
+    /// `zeroFill`; without, they keep whatever the frames moved up left there, for a caller who fills them anyway.
+    /// Answers true when it refuses, because the sample would grow too long.
+    bool InsertFrames(int64_t position, int64_t count, bool zeroFill);
     void DeleteRange(int64_t first, int64_t last, bool toClipboard = false);
     void ZeroRange(int64_t first, int64_t last);
     /// Makes the sample float.

@@ -82,7 +82,7 @@ void TWAVSample::WriteChannels(const void* const* channels, int64_t first, int64
     }
 }
 
-bool TWAVSample::InsertFrames(int64_t position, int64_t count) {
+bool TWAVSample::InsertFrames(int64_t position, int64_t count, bool zeroFill) {
     if (count > MaxLength() - FLength) return true;
     OwnFrames();
     const int64_t oldLength = FLength;
@@ -95,7 +95,7 @@ bool TWAVSample::InsertFrames(int64_t position, int64_t count) {
     } else {
         SetLength(oldLength + count);
         MoveBytes(FramePtr(position), FramePtr(position + count), (oldLength - position) * BytesPerFrame());
-        ZeroBytes(FramePtr(position), count * BytesPerFrame());
+        if (zeroFill) ZeroBytes(FramePtr(position), count * BytesPerFrame());
     }
 
     if (!FixedRegions) MoveRegions(position, count);
@@ -109,7 +109,7 @@ void TWAVSample::CopyToClipboard(int64_t first, int64_t last) const { CopySample
 void TWAVSample::DeleteRange(int64_t first, int64_t last, bool toClipboard) {
     if (!Intersect(first, last)) return;
     if (toClipboard) CopyToClipboard(first, last);
-    InsertFrames(first, first - last - 1);
+    InsertFrames(first, first - last - 1, true);
 }
 
 void TWAVSample::ZeroRange(int64_t first, int64_t last) {

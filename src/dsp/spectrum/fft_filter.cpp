@@ -217,8 +217,8 @@ void SmoothSample(TWAVSample& sample, double width) {
 
     // The end frames are held on both sides meanwhile, or the silence outside would pull the ends to zero.
     const int64_t length = sample.Length();
-    sample.InsertFrames(length, length);
-    sample.InsertFrames(0, length);
+    sample.InsertFrames(length, length, false);
+    sample.InsertFrames(0, length, false);
     RepeatFrame(sample, length, 0, length);
     RepeatFrame(sample, 2 * length - 1, 2 * length, length);
 
