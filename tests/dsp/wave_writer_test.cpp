@@ -34,6 +34,9 @@ struct TChunks {
             const uint32_t size = WordsOf(file.substr(at + 4, 4)).at(0);
             const bool opens = id == "RIFF" || id == "LIST";
             EXPECT_LE(at + 8 + size, file.size());
+            if (id == "RIFF") {
+                EXPECT_EQ(8 + size, file.size());
+            }
             Outline += (opens ? file.substr(at + 8, 4) : id) + ":" + std::to_string(size) + " ";
             Bodies[id] += file.substr(at + 8, size);
             at += 8 + (opens ? 4 : size);
@@ -44,12 +47,16 @@ struct TChunks {
     std::map<std::string, std::string> Bodies;  ///< Of all chunks with that id, joined.
 };
 
-TChunks Save(const TWAVSample& sample, TWaveOmissions omitted = {}, bool as24Bit = false, int64_t first = 0) {
+std::string SaveBytes(TWAVSample& sample, TWaveOmissions omitted = {}, bool as24Bit = false, int64_t first = 0) {
     TMemoryStream stream;
     stream.WriteValue('x');  // Padding counts from the file's start, not the stream's.
     SaveWAVToStream(sample, stream, first, INT64_MAX, omitted, as24Bit);
     EXPECT_EQ(stream.Position(), stream.Size());
-    return TChunks(TextOf(stream.Bytes().subspan(1)));
+    return TextOf(stream.Bytes().subspan(1));
+}
+
+TChunks Save(TWAVSample& sample, TWaveOmissions omitted = {}, bool as24Bit = false, int64_t first = 0) {
+    return TChunks(SaveBytes(sample, omitted, as24Bit, first));
 }
 
 // Also leaves the files in out/waves, for sox_reads_waves.sh.
@@ -90,7 +97,8 @@ TEST(WaveWriter, SavesEveryFormat) {
         SaveWAVToStream(*sample, file, 0, 2, {}, as24Bit);
     }
     EXPECT_EQ(Save(*MakeSample(kMono16, {1, -1, 0}), {}, true).Bodies["data"], "\xFF\xFF\x7F\0\0\x80\0\0\0"s);
-    EXPECT_EQ(Save(TWAVSample(), woMetadata).Outline, "WAVE:72 JUNK:28 fmt :16 data:0 ");
+    TWAVSample empty;
+    EXPECT_EQ(Save(empty, woMetadata).Outline, "WAVE:72 JUNK:28 fmt :16 data:0 ");
 }
 
 struct WaveMetadata : testing::Test {
@@ -131,6 +139,29 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
               (TWords{4, 0x80003C, 0, 4, 0x40004, std::bit_cast<uint32_t>(128.f)}));
     Sample.NoTempo = true;
     EXPECT_EQ(WordsOf(Save(Sample).Bodies["acid"]), (TWords{0, 0x80003C, 0, 4, 0x40004, 0}));
+}
+
+std::vector<int32_t> CueIdsOf(const TWAVSample& sample) {
+    std::vector<int32_t> ids{sample.Loop.CueId};
+    for (const TWAVRegion& region : sample.Regions) ids.push_back(region.CueId);
+    return ids;
+}
+
+// The id stays with a region only where the file also names it in a trigger.
+TEST_F(WaveMetadata, TheCueIdsOfASaveStayInTheSample) {
+    auto bodies = Save(Sample, {}, false, 500).Bodies;
+    EXPECT_EQ(CueIdsOf(Sample), (std::vector{0x20000, -1, 2, -1}));
+
+    const TWords sampler = WordsOf(bodies["smpl"]), cues = WordsOf(bodies["cue "]), triggers = WordsOf(bodies["tlst"]);
+    EXPECT_EQ(static_cast<int32_t>(sampler.at(9)), Sample.Loop.CueId);
+    EXPECT_EQ(static_cast<int32_t>(triggers.at(2)) + 1, Sample.Regions[1].CueId);
+    EXPECT_EQ(static_cast<int32_t>(cues.at(1)), Sample.Regions[1].CueId);
+    EXPECT_EQ(cues.at(2), Sample.Regions[1].Start - 500);
+
+    Save(Sample, woLoop | woCues);
+    EXPECT_EQ(CueIdsOf(Sample), (std::vector{-1, -1, -1, -1}));
+    Save(Sample);
+    EXPECT_EQ(CueIdsOf(Sample), (std::vector{0x20000, 1, 2, -1}));
 }
 
 TEST_F(WaveMetadata, FlagsLeavePartsOut) {

@@ -45,7 +45,7 @@ bool WaveFileToClipboard(const THugeMemoryStream& wave) {
     return StreamToClipboard(AudioFileClipboardFormat(), stream);
 }
 
-void CopySampleToClipboard(const TWAVSample& sample, int64_t first, int64_t last, TWaveOmissions omitted) {
+void CopySampleToClipboard(TWAVSample& sample, int64_t first, int64_t last, TWaveOmissions omitted) {
     THugeMemoryStream wave;
     SaveWAVToStream(sample, wave, first, last, omitted);
     if (!StreamToClipboard(CF_WAVE, wave)) WaveFileToClipboard(wave);

@@ -10,7 +10,7 @@
 bool StreamToClipboard(unsigned format, TStream& stream);
 
 /// Copies a range as a WAVE file, falling back on WaveFileToClipboard when the clipboard will not take it.
-void CopySampleToClipboard(const TWAVSample& sample, int64_t first, int64_t last, TWaveOmissions omitted = {});
+void CopySampleToClipboard(TWAVSample& sample, int64_t first, int64_t last, TWaveOmissions omitted = {});
 
 /// Saves `wave` in the temporary folder, over the last such file, and puts a TAudioFileRecord on the clipboard.
 bool WaveFileToClipboard(const THugeMemoryStream& wave);

@@ -20,6 +20,9 @@ struct TWAVRegion {
     std::string Comment;
     int TriggerNote = -1;  ///< The MIDI note that plays it; negative for none.
     TRegionKind Kind = TRegionKind::Beat;
+    /// Given while a WAVE file is written: the id of the region's cue point, negative for none. Afterwards only the
+    /// regions that the file gives a trigger keep theirs.
+    int32_t CueId = INT32_MAX;
 
     // Free for the sample's user.
     double UserValue = -1;

@@ -140,7 +140,7 @@ public:
     virtual void WriteDataToStream(TStream& stream, int64_t first, int64_t last) const;
     /// Writes them as 24-bit integers, up to the first that cannot be mapped.
     void WriteData24ToStream(TStream& stream, int64_t first, int64_t last) const;
-    void CopyToClipboard(int64_t first, int64_t last) const;
+    void CopyToClipboard(int64_t first, int64_t last);
 
     // Editing
 

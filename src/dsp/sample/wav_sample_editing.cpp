@@ -104,7 +104,7 @@ bool TWAVSample::InsertFrames(int64_t position, int64_t count, bool zeroFill) {
     return false;
 }
 
-void TWAVSample::CopyToClipboard(int64_t first, int64_t last) const { CopySampleToClipboard(*this, first, last); }
+void TWAVSample::CopyToClipboard(int64_t first, int64_t last) { CopySampleToClipboard(*this, first, last); }
 
 void TWAVSample::DeleteRange(int64_t first, int64_t last, bool toClipboard) {
     if (!Intersect(first, last)) return;

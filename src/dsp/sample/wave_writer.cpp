@@ -1,7 +1,7 @@
 #include "dsp/sample/wave_writer.h"
 
 #include <algorithm>
-#include <vector>
+#include <ranges>
 
 #include "dsp/sample/riff_writer.h"
 #include "dsp/sample/wave_chunks.h"
@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kCentsPerSemitone = 100;
 constexpr int kHighestNote = 127;
+constexpr int32_t kNoCue = -1;
 
 uint32_t Saturated32(int64_t value) { return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX)); }
 
@@ -19,7 +20,7 @@ uint8_t MidiNote(int64_t note) { return static_cast<uint8_t>(std::clamp<int64_t>
 
 class TWaveWriter {
 public:
-    TWaveWriter(const TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted)
+    TWaveWriter(TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted)
         : FSample(sample), FStream(stream), FRiff(stream), FFirst(first), FLast(last), FOmitted(omitted) {
         sample.ClampRange(FFirst, FLast);
     }
@@ -32,11 +33,8 @@ public:
     }
 
 private:
-    struct TCue {
-        int32_t Id;
-        const TWAVRegion& Region;
-    };
-    using TCues = std::vector<TCue>;
+    static bool HasCue(const TWAVRegion& region) { return region.CueId >= 0; }
+    auto CuedRegions() const { return FSample.Regions | std::views::filter(HasCue); }
 
     bool Wants(TWaveOmission part) const { return !FOmitted.Has(part); }
     int64_t Frames() const { return FLast - FFirst + 1; }
@@ -86,11 +84,13 @@ private:
         WriteSampler();
         WriteInstrument();
         WriteBeatInfo();
-        const TCues cues = CuesInRange();
-        if (Wants(woSlices) && !cues.empty()) WriteSlices(cues);
-        if (Wants(woCues) && !FSample.Regions.empty()) WriteCuePoints(cues);
-        WriteLabels(cues);
-        WriteTriggers(cues);
+        if (!FSample.Regions.empty()) {
+            AssignCueIds();
+            if (Wants(woCues) && Wants(woSlices) && !CuedRegions().empty()) WriteSlices();
+            if (Wants(woCues)) WriteCuePoints();
+        }
+        WriteLabels();
+        WriteTriggers();
         WriteTexts();
     }
 
@@ -98,6 +98,7 @@ private:
         const int semitones = Floor(FSample.FineTune / kCentsPerSemitone);
         const double fraction = FSample.FineTune / kCentsPerSemitone - semitones;
         constexpr double kNanosecondsPerSecond = 1e9;
+        FSample.Loop.CueId = HasLoop() ? kLoopCueId : kNoCue;
         FRiff.BeginList("smpl");
         FRiff.Write(TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(kNanosecondsPerSecond / FSample.SampleRate())),
                                    .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
@@ -135,29 +136,29 @@ private:
         WriteRecord("acid", TBeatInfo{.Flags = flags, .Beats = Saturated32(beats), .Tempo = tempo});
     }
 
-    TCues CuesInRange() const {
-        TCues cues;
+    /// Numbers the regions from 1, and leaves those out that start outside the range.
+    void AssignCueIds() {
         int32_t id = 0;
-        for (const TWAVRegion& region : FSample.Regions) {
+        for (TWAVRegion& region : FSample.Regions) {
             ++id;
-            if (Wants(woCues) && Holds(region.Start)) cues.push_back({id, region});
+            region.CueId = Wants(woCues) && Holds(region.Start) ? id : kNoCue;
         }
-        return cues;
     }
 
-    void WriteSlices(const TCues& cues) {
+    void WriteSlices() {
+        const auto count = static_cast<int32_t>(std::ranges::distance(CuedRegions()));
         FRiff.BeginList("strc");
-        FRiff.Write(TSliceHeader{.Count = static_cast<int32_t>(1 + cues.size())}, TSlice{.Type = TSlice::kOpening});
-        for (const TCue& cue : cues) FRiff.Write(TSlice{.Position = cue.Region.Start - FFirst});
+        FRiff.Write(TSliceHeader{.Count = 1 + count}, TSlice{.Type = TSlice::kOpening});
+        for (const TWAVRegion& region : CuedRegions()) FRiff.Write(TSlice{.Position = region.Start - FFirst});
         FRiff.EndList();
     }
 
-    void WriteCuePoints(const TCues& cues) {
+    void WriteCuePoints() {
         FRiff.BeginList("cue ");
-        FRiff.Write(static_cast<int32_t>(cues.size()));
-        for (const auto& [id, region] : cues) {
-            FRiff.Write(
-                TCuePoint{.Id = id, .Position = PositionOf(region.Start), .SampleOffset = PositionOf(region.Start)});
+        FRiff.Write(static_cast<int32_t>(std::ranges::distance(CuedRegions())));
+        for (const TWAVRegion& region : CuedRegions()) {
+            FRiff.Write(TCuePoint{
+                .Id = region.CueId, .Position = PositionOf(region.Start), .SampleOffset = PositionOf(region.Start)});
         }
         FRiff.EndList();
     }
@@ -167,29 +168,29 @@ private:
         FRiff.WriteLabelChunk("note", cueId, region.Comment);
     }
 
-    void WriteLabels(const TCues& cues) {
+    void WriteLabels() {
         FRiff.BeginList("adtl");
-        if (HasLoop()) WriteNameAndComment(kLoopCueId, FSample.Loop);
-        for (const auto& [id, region] : cues) {
-            WriteNameAndComment(id, region);
+        if (HasCue(FSample.Loop)) WriteNameAndComment(FSample.Loop.CueId, FSample.Loop);
+        for (const TWAVRegion& region : CuedRegions()) {
+            WriteNameAndComment(region.CueId, region);
             // That is what readers take a bare cue point for.
             if (region.IsOpen() && region.Kind == TRegionKind::Beat) continue;
             const int64_t length = region.IsOpen() ? 0 : std::min(region.End, FLast) - region.Start + 1;
-            FRiff.WriteLtxtChunk(id, Saturated32(length), kPurposes.at(static_cast<size_t>(region.Kind)));
+            FRiff.WriteLtxtChunk(region.CueId, Saturated32(length), kPurposes.at(static_cast<size_t>(region.Kind)));
         }
         FRiff.EndList();
     }
 
-    void WriteTriggers(const TCues& cues) {
-        const auto hasTrigger = [](const TCue& cue) { return cue.Region.TriggerNote >= 0; };
-        const auto count = static_cast<int32_t>(std::ranges::count_if(cues, hasTrigger));
-        if (count == 0) return;
-        FRiff.BeginList("tlst");
-        FRiff.Write(count);
-        for (const TCue& cue : cues) {
-            if (hasTrigger(cue))
-                FRiff.Write(TTrigger{.CueIndex = cue.Id - 1, .Note = static_cast<uint8_t>(cue.Region.TriggerNote)});
+    /// Only the regions that have a trigger keep their cue.
+    void WriteTriggers() {
+        for (TWAVRegion& region : FSample.Regions) {
+            if (region.TriggerNote < 0) region.CueId = kNoCue;
         }
+        if (CuedRegions().empty()) return;
+        FRiff.BeginList("tlst");
+        FRiff.Write(static_cast<int32_t>(std::ranges::distance(CuedRegions())));
+        for (const TWAVRegion& region : CuedRegions())
+            FRiff.Write(TTrigger{.CueIndex = region.CueId - 1, .Note = static_cast<uint8_t>(region.TriggerNote)});
         FRiff.EndList();
     }
 
@@ -202,7 +203,7 @@ private:
         FRiff.EndList();
     }
 
-    const TWAVSample& FSample;
+    TWAVSample& FSample;
     TStream& FStream;
     TRiffWriter FRiff;
     int64_t FFirst;
@@ -217,7 +218,7 @@ TWaveDefaultTexts& WaveDefaultTexts() {
     return texts;
 }
 
-void SaveWAVToStream(const TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted,
+void SaveWAVToStream(TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted,
                      bool as24Bit) {
     TWaveWriter(sample, stream, first, last, omitted).Write(as24Bit);
 }

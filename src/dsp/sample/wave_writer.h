@@ -28,6 +28,6 @@ struct TWaveDefaultTexts {
 TWaveDefaultTexts& WaveDefaultTexts();
 
 /// Writes the clamped range at the stream's position and leaves the stream at the file's end. Positions in the file
-/// count from `first`. The stream's errors pass through.
-void SaveWAVToStream(const TWAVSample& sample, TStream& stream, int64_t first, int64_t last,
-                     TWaveOmissions omitted = {}, bool as24Bit = false);
+/// count from `first`. The cue ids it gives the loop and the regions stay in them. The stream's errors pass through.
+void SaveWAVToStream(TWAVSample& sample, TStream& stream, int64_t first, int64_t last, TWaveOmissions omitted = {},
+                     bool as24Bit = false);
