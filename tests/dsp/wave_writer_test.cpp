@@ -164,14 +164,48 @@ TEST_F(WaveMetadata, TheCueIdsOfASaveStayInTheSample) {
     EXPECT_EQ(CueIdsOf(Sample), (std::vector{0x20000, 1, 2, -1}));
 }
 
+// The fixture's audio is 88700 mono 16-bit frames; each row's RIFF size is that of the chunks it keeps.
 TEST_F(WaveMetadata, FlagsLeavePartsOut) {
+    const std::string audio = "fmt :16 data:177400 ", info = "INFO:18 INAM:5 ";
+    const std::string cuesAndLabels = "cue :76 adtl:84 labl:9 labl:8 note:9 ltxt:20 tlst:52 ";
+    const std::string metadata = "smpl:60 inst:7 acid:24 strc:124 " + cuesAndLabels + info;
     const std::pair<TWaveOmissions, std::string> cases[] = {
-        {woMetadata, ""},
-        {woLoop | woCues, "smpl:36 inst:7 acid:24 adtl:4 INFO:18 INAM:5 "},
-        {woSlices, "smpl:60 inst:7 acid:24 cue :76 adtl:84 labl:9 labl:8 note:9 ltxt:20 tlst:52 INFO:18 INAM:5 "},
+        {{}, "WAVE:177982 JUNK:28 " + audio + metadata},
+        {woMetadata, "WAVE:177472 JUNK:28 " + audio},
+        {woLoop, "WAVE:177940 JUNK:28 " + audio + "smpl:36 inst:7 acid:24 strc:124 cue :76 adtl:66 labl:8 note:9 " +
+                     "ltxt:20 tlst:52 " + info},
+        {woCues, "WAVE:177644 JUNK:28 " + audio + "smpl:60 inst:7 acid:24 adtl:22 labl:9 " + info},
+        {woCues | woSlices, "WAVE:177644 JUNK:28 " + audio + "smpl:60 inst:7 acid:24 adtl:22 labl:9 " + info},
+        {woSlices, "WAVE:177850 JUNK:28 " + audio + "smpl:60 inst:7 acid:24 " + cuesAndLabels + info},
+        {woAudioChunks, "WAVE:550 JUNK:28 " + metadata},
+        {woHeader, audio + metadata},
+        {woHeader | woAudioChunks | woLoop | woCues, "smpl:36 inst:7 acid:24 adtl:4 " + info},
+        {woHeader | woAudioChunks | woMetadata, ""},
     };
     for (const auto& [omitted, outline] : cases)
-        EXPECT_EQ(Save(Sample, omitted | woHeader | woAudioChunks).Outline, outline);
+        EXPECT_EQ(Save(Sample, omitted).Outline, outline) << int{omitted.Bits()};
+}
+
+TEST(WaveWriter, AudioBytesLeftOutAreCountedAsIfWritten) {
+    const struct {
+        TFrameLayout Layout;
+        int Frames;
+        bool As24Bit;
+        TWaveOmissions Omitted;
+        uint32_t DataSize;
+    } cases[] = {
+        {kStereo16, 10, false, woAudioBytes, 40},
+        {kMono16, 3, true, woAudioBytes, 9},
+        {kMono16, 3, true, woAudioBytes | woHeader, 9},
+    };
+    for (const auto& [layout, frames, as24Bit, omitted, dataSize] : cases) {
+        const auto sample = MakeSample(layout, Noise(frames * layout.Channels));
+        const std::string whole = SaveBytes(*sample, omitted.Without(woAudioBytes), as24Bit);
+        const std::string counted = SaveBytes(*sample, omitted, as24Bit);
+        const size_t audio = whole.find("data") + 8;
+        EXPECT_EQ(WordsOf(whole.substr(audio - 4, 4)), TWords{dataSize});
+        EXPECT_EQ(counted.substr(0, audio) + whole.substr(audio, dataSize) + counted.substr(audio), whole);
+    }
 }
 
 // Keeps the header of a file and only counts the rest.
