@@ -139,6 +139,11 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
               (TWords{4, 0x80003C, 0, 4, 0x40004, std::bit_cast<uint32_t>(128.f)}));
     Sample.NoTempo = true;
     EXPECT_EQ(WordsOf(Save(Sample).Bodies["acid"]), (TWords{0, 0x80003C, 0, 4, 0x40004, 0}));
+
+    // A hair below the root note is the root note, not a semitone above it less a hair.
+    Sample.FineTune = -1e-12;
+    EXPECT_EQ(WordsOf(Save(Sample).Bodies["smpl"]).at(3), 60);
+    EXPECT_EQ(WordsOf(Save(Sample).Bodies["smpl"]).at(4), 0);
 }
 
 std::vector<int32_t> CueIdsOf(const TWAVSample& sample) {

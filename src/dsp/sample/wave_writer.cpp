@@ -95,15 +95,18 @@ private:
     }
 
     void WriteSampler() {
-        const int semitones = Floor(FSample.FineTune / kCentsPerSemitone);
-        const double fraction = FSample.FineTune / kCentsPerSemitone - semitones;
+        // Floors by way of an offset, so that a tuning a hair below a semitone counts as that semitone.
+        constexpr int kOffset = 12000;
+        const int semitones = Trunc(FSample.FineTune / kCentsPerSemitone + kOffset) - kOffset;
+        const double cents = FSample.FineTune - kCentsPerSemitone * semitones;
         constexpr double kNanosecondsPerSecond = 1e9;
         FSample.Loop.CueId = HasLoop() ? kLoopCueId : kNoCue;
         FRiff.BeginList("smpl");
-        FRiff.Write(TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(kNanosecondsPerSecond / FSample.SampleRate())),
-                                   .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
-                                   .PitchFraction = Saturated32(Round64(fraction * kFixedPointScale)),
-                                   .LoopCount = HasLoop()});
+        FRiff.Write(
+            TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(kNanosecondsPerSecond / FSample.SampleRate())),
+                           .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
+                           .PitchFraction = Saturated32(Round64(cents * (kFixedPointScale / kCentsPerSemitone))),
+                           .LoopCount = HasLoop()});
         if (HasLoop())
             FRiff.Write(TSamplerLoop{.Start = PositionOf(FSample.Loop.Start), .End = PositionOf(FSample.Loop.End)});
         FRiff.EndList();
