@@ -213,6 +213,20 @@ TEST(WaveWriter, AudioBytesLeftOutAreCountedAsIfWritten) {
     }
 }
 
+TEST(WaveWriter, TheExtensibleRecordDescribesFloatsOnTheFrontPair) {
+    TWaveFormat format;
+    FillFormatEx(format, TWaveFormatTag::Extensible, 48000, 32, 2);
+    ASSERT_EQ(format.StoredSize(), 40u);
+    std::string bytes(40, '\0');
+    std::memcpy(bytes.data(), &format, bytes.size());
+    EXPECT_EQ(WordsOf(bytes),
+              (TWords{0x2FFFE, 48000, 384000, 0x200008, 0x200016, 3, 3, 0x100000, 0xAA000080, 0x719B3800}));
+
+    FillFormatEx(format, TWaveFormatTag::Float, 48000, 32, 2);
+    EXPECT_EQ(format.ExtraSize, 0);
+    EXPECT_EQ(format.StoredSize(), 16u);
+}
+
 // Keeps the header of a file and only counts the rest.
 struct TCountingStream : TStream {
     int64_t Read(void*, int64_t) override { return 0; }
