@@ -245,7 +245,7 @@ TEST(WAVSample, AMipMapIsExtendedAfterAnAppendAndRebuiltAfterAnEdit) {
 TEST(WAVSample, PeaksThroughAMapBuiltBeforeAnAppendStillSeeTheNewFrames) {
     TWAVSample sample(1, TSampleFormat::Float32, 100);
     const TWAVMipMap& map = sample.GetMipMap(64, TPeakChannel::Both);
-    sample.InsertFrames(100, 50);
+    sample.InsertFrames(100, 50, true);
     *sample.FramePtr<float>(110) = 1;
     TMinMax peaks;
     sample.GetPeaks(0, 150, TPeakChannel::Both, peaks, &map, false);
