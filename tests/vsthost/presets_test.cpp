@@ -92,6 +92,18 @@ TEST_F(Presets, ABankFillsTheProgramsThatThePluginHas) {
     EXPECT_EQ(Script.Program, 1);
 }
 
+TEST_F(Presets, ABankNamesEveryProgramAsTheOwnerSeesIt) {
+    Load().SetProgram(1);
+    // The plug-in renames its current program by itself; outside bank mode that one keeps the name it was chosen by.
+    Script.Programs[1].Name = "Deux";
+    const TBytes bank = SavePreset(false);
+    Scramble();
+    LoadPreset(bank);
+    std::vector<std::string> names;
+    for (const TFixtureProgram& program : Script.Programs) names.push_back(program.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"One", "Two", "Three"}));
+}
+
 TEST_F(Presets, AProgramSetsTheParametersThatBothHave) {
     const std::pair<std::vector<float>, std::vector<float>> cases[] = {
         {{0.5f}, {0.5f, 0.2f}},

@@ -34,7 +34,7 @@ void TVstPrograms::SetProgram(int index) {
 }
 
 void TVstPrograms::CheckProgramChange() {
-    if (FIsCheckingProgram || FIsVisiting) return;
+    if (FIsCheckingProgram || FVisitingFrom) return;
     const TScopedValue checking(FIsCheckingProgram, true);
     if (!IsBankMode() && Current() != FCurrentBackup.Program) CaptureCurrentBackup();
 }
@@ -42,8 +42,8 @@ void TVstPrograms::CheckProgramChange() {
 // Names
 
 std::string TVstPrograms::NameOf(int index) const {
-    // While we visit the programs, each one names itself: the backup is of the program that we return to.
-    if (!IsBankMode() && FCurrentBackup.Valid() && index == Current() && !FIsVisiting) {
+    // While we visit the programs, the others name themselves: the backup is of the program that we return to.
+    if (!IsBankMode() && FCurrentBackup.Valid() && index == FVisitingFrom.value_or(Current())) {
         const TProgramBackup& backup = FCurrentBackup;
         return backup.Folder.empty() ? backup.Name : backup.Folder + '\\' + backup.Name;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,14 +75,15 @@ private:
     std::vector<TProgramBackup> FProgramBackups;
     std::vector<std::string> FProgramNames;
     bool FIsCheckingProgram = false;
-    /// We have chosen another program for a moment: a program change that the plug-in reports meanwhile is ours.
-    mutable bool FIsVisiting = false;
+    /// While we have chosen another program for a moment, the one we go back to: a program change that the plug-in
+    /// reports meanwhile is ours, and the current program's backup still stands for that one.
+    mutable std::optional<int> FVisitingFrom;
 };
 
 template <class TAction>
 void TVstPrograms::Visit(int index, TAction&& action) const {
     const int current = Current();
-    const TScopedValue visiting(FIsVisiting, true);
+    const TScopedValue visiting(FVisitingFrom, FVisitingFrom.value_or(current));
     try {
         SelectProgram(index);
         action();
