@@ -29,19 +29,25 @@ std::optional<size_t> FindMarker(std::string_view file, std::string_view id) {
 }
 
 /// `block` is what lies between the markers; `base` is its offset in the file.
+/// The last entry either says so with a next position of 0, its name then running up to the table's position, or
+/// points at that position itself.
 std::vector<TEmbeddedFileInfo> ReadEntries(TByteSpan block, uint64_t base) {
+    const uint64_t tablePositionAt = block.size() - sizeof(uint64_t);
     TByteReader reader(block);
-    reader.Seek(block.size() - sizeof(uint64_t));
+    reader.Seek(tablePositionAt);
     std::vector<TEmbeddedFileInfo> files;
     for (auto position = reader.Read<uint64_t>(); position < block.size();) {
         reader.Seek(position);
         if (reader.Remaining() < sizeof(TEntryHead)) break;
         const auto head = reader.Read<TEntryHead>();
-        const bool leadsOn = head.Next >= reader.Position() && head.Next <= block.size();
+        const bool isLast = head.Next == 0;
+        const uint64_t nameEnd = isLast ? tablePositionAt : head.Next;
+        const bool leadsOn = nameEnd >= reader.Position() && nameEnd <= block.size();
         const bool isInside = head.Offset <= block.size() && head.Size <= block.size() - head.Offset;
         if (!leadsOn || !isInside) break;
-        const std::wstring name = ToWide(AsText(reader.Take(head.Next - reader.Position())));
+        const std::wstring name = ToWide(AsText(reader.Take(nameEnd - reader.Position())));
         files.push_back({std::wstring(Trim(name)), base + head.Offset, head.Size});
+        if (isLast) break;
         position = head.Next;
     }
     return files;

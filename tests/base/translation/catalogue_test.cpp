@@ -59,11 +59,14 @@ TEST(MoFile, ScrambledFormIsStable) {
 }
 
 TEST(EmbeddedCatalogues, AreListedWithTheirPlaceInTheFile) {
-    const auto files = ReadEmbeddedCatalogues(LibraryWith(TBytes(10), " ru\\default.mo "));
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(files[0].Name, L"ru\\default.mo");
-    EXPECT_EQ(files[0].Offset, 11 + 39);
-    EXPECT_EQ(files[0].Size, 10);
+    for (const TTableEnd end : {TTableEnd::AtTablePosition, TTableEnd::Zero}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const auto files = ReadEmbeddedCatalogues(LibraryWith(TBytes(10), " ru\\default.mo ", end));
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(files[0].Name, L"ru\\default.mo");
+        EXPECT_EQ(files[0].Offset, 11 + 39);
+        EXPECT_EQ(files[0].Size, 10);
+    }
 }
 
 TEST(EmbeddedCatalogues, NoNumberLeadsOutsideOrRoundInCircles) {

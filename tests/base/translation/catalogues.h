@@ -10,14 +10,18 @@ inline TBytes RussianCatalogue(const std::string& order = "little") {
     return ReadFileBytes(ToWide(CATALOGUE_FOLDER "ru_" + order + ".mo"));
 }
 
+/// How the one entry of a table says that it is the last: by pointing at the table's position, or by a 0.
+enum class TTableEnd { AtTablePosition, Zero };
+
 /// A stand-in for a library's file with one catalogue appended.
-inline TBytes LibraryWith(const TBytes& catalogue, const std::string& name) {
+inline TBytes LibraryWith(const TBytes& catalogue, const std::string& name,
+                          TTableEnd end = TTableEnd::AtTablePosition) {
     TMemoryStream file;
     const auto writeText = [&](const std::string& text) { file.WriteBuffer(text.data(), std::ssize(text)); };
     const auto writeNumber = [&](uint64_t number) { file.WriteValue(number); };
     for (const char* part : {"MZ and code", "DXG", "BD7F1BE4-9FCF-4E3A-ABA7-3443D11AB362"}) writeText(part);
     file.WriteBytes(catalogue);
-    writeNumber(catalogue.size() + 24 + name.size());
+    writeNumber(end == TTableEnd::Zero ? 0 : catalogue.size() + 24 + name.size());
     writeNumber(0);
     writeNumber(catalogue.size());
     writeText(name);
