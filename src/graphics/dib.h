@@ -313,6 +313,9 @@ public:
     void LoadPictureFromFile(const std::wstring& fileName);
 
 protected:
+    /// Onto the clipboard as a GDI bitmap, with the DIB beside it, which keeps the depth and alpha.
+    void AssignTo(TPersistent& dest) override;
+
     TDIB(int width, int height, int bitCount, bool memoryOnly);
     TDIB(const TDIB& source, bool copyPixels);
 

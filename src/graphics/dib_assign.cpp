@@ -18,6 +18,17 @@ TColorTable ColorTableOf(const TBitmap& bitmap, int bitCount) {
     return table;
 }
 
+/// A bitmap in the screen's format, for the programs that paste no DIB; null for an empty one.
+TBitmapHandle ScreenBitmapOf(const TDIB& dib) {
+    if (dib.Empty()) return nullptr;
+    TBitmapHandle bitmap(CreateCompatibleBitmap(TWindowDC(), dib.Width(), dib.Height()));
+    if (!bitmap) return nullptr;
+    const TMemoryDC dc(CreateCompatibleDC(nullptr));
+    const TSelectedObject selected(dc.get(), bitmap.get());
+    dib.CopyToDC(dc.get(), 0, 0, {0, 0, dib.Width(), dib.Height()});
+    return bitmap;
+}
+
 }  // namespace
 
 void TDIB::Assign(TPersistent* source) {
@@ -73,6 +84,14 @@ void TDIB::AssignClipboard(TClipboard& clipboard) {
     const TOpenClipboard open(clipboard);
     if (clipboard.HasFormat(CF_DIB)) return LoadFromClipboardFormat(CF_DIB, clipboard.GetAsHandle(CF_DIB), nullptr);
     AssignBitmap(TBitmap::FromClipboard());
+}
+
+void TDIB::AssignTo(TPersistent& dest) {
+    auto* clipboard = dynamic_cast<TClipboard*>(&dest);
+    if (!clipboard) return TGraphic::AssignTo(dest);
+    const TOpenClipboard open(*clipboard);
+    clipboard->SetAsHandle(CF_BITMAP, ScreenBitmapOf(*this).release());
+    TGraphic::AssignTo(dest);
 }
 
 void TDIB::LoadFromClipboardFormat(UINT, HANDLE data, HPALETTE) {

@@ -141,13 +141,27 @@ TEST(BitmapFiles, ACopyKeepsTheMasksThatWereLoaded) {
 }
 
 TEST(BitmapClipboard, CarriesTheImageAsADIBAndAsAGDIBitmap) {
-    TPixelsDIB copied(3, 2, kColors, 24);
-    Clipboard().Assign(copied);
-    TDIB pasted, converted;
-    pasted.Assign(&Clipboard());
-    EXPECT_EQ(PixelsOf(pasted), kColors);
-    converted.AssignBitmap(TBitmap::FromClipboard());
-    EXPECT_EQ(ColorsOf(converted), kColors);
+    for (const bool isSection : {false, true}) {
+        for (const int depth : {4, 24, 32}) {
+            SCOPED_TRACE(testing::Message() << depth << " bits, section " << isSection);
+            TPixelsDIB copied(3, 2, kColors);
+            copied.SetBitCount(depth);
+            if (isSection) copied.MakeDIBSection();
+            Clipboard().Assign(copied);
+            {
+                // Put there in its own right, and not made by the system from the DIB, which it would list after that.
+                const TOpenClipboard open(Clipboard());
+                EXPECT_EQ(EnumClipboardFormats(0), CF_BITMAP);
+                EXPECT_TRUE(Clipboard().HasFormat(CF_DIB));
+            }
+            TDIB pasted, converted;
+            pasted.Assign(&Clipboard());
+            EXPECT_EQ(pasted.BitCount(), depth);
+            EXPECT_EQ(ColorsOf(pasted), kColors);
+            converted.AssignBitmap(TBitmap::FromClipboard());
+            EXPECT_EQ(ColorsOf(converted), kColors);
+        }
+    }
 }
 
 TEST(BitmapClipboard, AGDIBitmapKeepsItsDepthAndColours) {
