@@ -17,6 +17,15 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 
 std::wstring ExtensionOf(const std::wstring& fileName) { return UpperCase(ExtractFileExt(fileName)); }
 
+/// TGA files are read with the file routines, which report a file they cannot open as an input/output error.
+TBytes ReadTGAFile(const std::wstring& fileName) {
+    try {
+        return ReadFileBytes(fileName);
+    } catch (const EStreamError& error) {
+        throw EInOutError(error.what());
+    }
+}
+
 }  // namespace
 
 // Always into a new image, since the old one may be shared.
@@ -92,7 +101,7 @@ void TDIB::SavePNGToStream(TStream& stream, TPNGFlags flags) const {
 }
 
 void TDIB::LoadTGAFromFile(const std::wstring& fileName) {
-    TakeLoaded(ReadTGA(ReadFileBytes(fileName)).View(), true);
+    TakeLoaded(ReadTGA(ReadTGAFile(fileName)).View(), true);
     Changed();
 }
 

@@ -124,6 +124,22 @@ TEST(TGAReader, ReadsTrueColourAndLeavesOtherTypesBlack) {
     EXPECT_THROW(ReadTGA(Join({TGAHeader(2, 8, 1, 1), TBytes(8)})), EInvalidGraphic);
 }
 
+TEST(TGAReader, AShortFileIsAnInputOutputError) {
+    const TBytes cut[] = {
+        TBytes(17),
+        Join({TGAHeader(2, 2, 2, 24, 0, 13), TBytes(13 + 11)}),
+        Join({TGAHeader(2, 2, 2, 32), TBytes(15)}),
+    };
+    for (const TBytes& file : cut) {
+        try {
+            ReadTGA(file);
+            ADD_FAILURE() << file.size() << " bytes were read";
+        } catch (const EInOutError& error) {
+            EXPECT_STREQ(error.what(), "Read beyond end of file");
+        }
+    }
+}
+
 TBytes PNGChunk(const char* type, const TBytes& data) {
     const TBytes body = Join({TBytes(type, type + 4), data});
     const auto checksum = uint32_t(crc32_z(0, body.data(), body.size()));

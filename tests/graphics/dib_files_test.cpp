@@ -44,6 +44,13 @@ TEST(BitmapFiles, AStreamIsLeftJustBehindEachImage) {
     EXPECT_TRUE(dib.Empty());
 }
 
+TEST(BitmapFiles, AMissingTGAFileIsAnInputOutputError) {
+    const TScratchFolder folder;
+    TPixelsDIB dib(3, 2, kColors);
+    EXPECT_THROW(dib.LoadFromFile(folder.Path(L"a.tga")), EInOutError);
+    EXPECT_EQ(PixelsOf(dib), kColors);
+}
+
 TEST(BitmapFiles, AFailedLoadKeepsTheImage) {
     const TScratchFolder folder;
     for (const std::wstring name : {L"a.bmp", L"a.dib", L"a.png", L"a.tga", L"a.webp", L"a.gif"}) {

@@ -26,6 +26,12 @@ public:
     using Exception::Exception;
 };
 
+/// A file could not be opened, or ended before the bytes that the file routines were asked for.
+class EInOutError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
 /// A picture is malformed, of an unknown kind, or cannot become what was asked for.
 class EInvalidGraphic : public Exception {
 public:
