@@ -38,7 +38,9 @@ void SetControlOpacity(TControl& control, int opacity) {
     if (opacity == former) return;
     control.StoreOpacity(opacity);
     const auto crosses = [&](int level) { return (former >= level) != (opacity >= level); };
-    const bool mayCover = control.ControlStyle().Has(csOpaque) || control.AsWinControl();
+    // The opaque children of a window cover what lies beneath it only while it is opaque itself, whether or not it is
+    // marked as accepting controls.
+    const bool mayCover = control.ControlStyle().HasAny(csOpaque | csAcceptsControls) || control.AsWinControl();
     if (mayCover && (crosses(kFullLevel) || crosses(1))) InvalidateParentPaintList(control);
     InvalidateQuickControl(control);
 }

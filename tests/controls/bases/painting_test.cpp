@@ -72,25 +72,32 @@ TEST(Painting, TwoChangesFarApartSpareWhatLiesBetweenThem) {
 }
 
 TEST(Painting, OpacityBlendsAWindowOnceWithAllItHolds) {
-    TTestWindow window(100, 60);
-    AddColored<TPatch>(window, {0, 0, 100, 60}, kRed);
-    auto* pane = AddColored<TPane>(window, {20, 10, 80, 50}, kBlue);
-    pane->SetQuickOption(qoClipByRects, true);
-    AddColored<TPatch>(window, {10, 10, 20, 20}, kGreen, pane);
-    EXPECT_EQ(window.Render().At(22, 12), kBlue);
+    // A transparent window hides nothing itself, but what it holds hides what lies beneath it until it turns
+    // translucent.
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        TTestWindow window(100, 60);
+        AddColored<TPatch>(window, {0, 0, 100, 60}, kRed)->SetQuickOption(qoClipByRects, true);
+        auto* pane = AddColored<TPane>(window, {20, 10, 80, 50}, kBlue);
+        pane->SetQuickOption(qoClipByRects, true);
+        pane->SetTransparent(transparent);
+        AddColored<TPatch>(window, {10, 10, 20, 20}, kGreen, pane);
+        EXPECT_EQ(window.Render().At(22, 12), kBlue);
 
-    window.Show();
-    SetControlOpacity(*pane, 128);
-    ExpectNear(window.Render().At(22, 12), 0x640064);
-    ExpectNear(window.Render().At(35, 25), 0x006464);
-    window.PaintPending();
-    const TSnapshot screen = TSnapshot::OfScreen(window.Root());
-    screen.Save(L"translucent_window");
-    ExpectNear(screen.At(22, 12), 0x640064);
-    ExpectNear(screen.At(35, 25), 0x006464);
+        window.Show();
+        window.PaintPending();
+        SetControlOpacity(*pane, 128);
+        ExpectNear(window.Render().At(22, 12), 0x640064);
+        ExpectNear(window.Render().At(35, 25), 0x006464);
+        window.PaintPending();
+        const TSnapshot screen = TSnapshot::OfScreen(window.Root());
+        if (!transparent) screen.Save(L"translucent_window");
+        ExpectNear(screen.At(22, 12), 0x640064);
+        ExpectNear(screen.At(35, 25), 0x006464);
 
-    SetControlOpacity(*pane, 0);
-    EXPECT_EQ(window.Render().Count(kRed), 100 * 60);
+        SetControlOpacity(*pane, 0);
+        EXPECT_EQ(window.Render().Count(kRed), 100 * 60);
+    }
 }
 
 TEST(Painting, AControlReachesItsOutsideRectangleButNotPastItsParent) {
