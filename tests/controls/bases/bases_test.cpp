@@ -166,6 +166,32 @@ TEST(ControlBases, TheWheelIsRedirectedToTheControlUnderTheMouse) {
     EXPECT_EQ(turned, 3 * WHEEL_DELTA);
 }
 
+TEST(ControlBases, FlickKeysTakeTheGesturesFromTheControlsThatFollowTheParent) {
+    TTestWindow window(60, 60);
+    auto* pane = window.Add<TPane>({0, 0, 60, 60});
+    auto* patch = window.Add<TPatch>(
+        {10, 10, 20, 20}, [](TPatch&) {}, pane);
+    auto* own = window.Add<TPatch>(
+        {30, 10, 40, 20}, [](TPatch& it) { it.SetTabletOptions(toPressAndHold); }, pane);
+    constexpr TInteractiveGestures kWanted = igZoom | igPan;
+    const TInteractiveGestureOptions options = pane->Touch().InteractiveGestureOptions;
+    ASSERT_TRUE(options.Has(igoParentPassthrough));
+    const struct {
+        const char* Name;
+        TControl* Control;
+        bool Follows;
+    } controls[] = {{"root", &window.Root(), false}, {"pane", pane, true}, {"patch", patch, true}, {"own", own, false}};
+    for (const auto& row : controls) row.Control->Touch().InteractiveGestures = kWanted;
+
+    window.Root().SetTabletOptions(toPressAndHold | toFlickFallbackKeys);
+    for (const auto& row : controls) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(row.Control->Touch().InteractiveGestures, row.Follows ? TInteractiveGestures{} : kWanted);
+        EXPECT_EQ(row.Control->Touch().InteractiveGestureOptions,
+                  row.Follows ? options.Without(igoParentPassthrough) : options);
+    }
+}
+
 TEST(ControlBases, AFingerIsDrawnToTheNearestTarget) {
     const TNewerWindows system = NewerWindows();
     NewerWindows().EvaluateProximityToRect = [](const RECT* rect, const TOUCH_HIT_TESTING_INPUT* input,
