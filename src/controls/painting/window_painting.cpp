@@ -144,6 +144,7 @@ void PaintOnContext(TWinControl& window, HDC dc, const TRect& area, HRGN updateR
 
 /// An embedded window's own list leaves out what lies beneath and above it, so its root paints that place.
 void PrintWindowOn(TWinControl& window, HDC dc) {
+    if (window.IsDestroying()) return;
     const TPaintRoot root = FindPaintRoot(window);
     const TPaintTarget target{dc};
     TTargetScope scope(target);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "controls/bases/patches.h"
 #include "controls/painting/scrolling.h"
@@ -223,6 +224,19 @@ TEST(Painting, AControlCanBeCopiedWithItsSurroundingsOrAlone) {
     EXPECT_EQ(patch->CanvasDIB(), nullptr);
 }
 
+/// Is printed while it is being freed.
+class TDyingPane : public TPane {
+public:
+    using TPane::TPane;
+
+    HDC PrintOn = nullptr;
+
+    void BeforeDestruction() override {
+        Perform(WM_PRINTCLIENT, WPARAM(PrintOn));
+        TPane::BeforeDestruction();
+    }
+};
+
 TEST(Painting, AnEmbeddedWindowIsPrintedAsItIsSeen) {
     TTestWindow window(100, 60);
     auto* pane = AddColored<TPane>(window, {20, 10, 80, 50}, kBlue);
@@ -230,10 +244,21 @@ TEST(Painting, AnEmbeddedWindowIsPrintedAsItIsSeen) {
     AddColored<TPatch>(window, {15, 5, 40, 30}, kGreen);
     AddColored<TPatch>(window, {10, 10, 30, 30}, kRed, pane);
 
-    const TSnapshot printed(pane->Width(), pane->Height());
-    pane->Perform(WM_PRINTCLIENT, WPARAM(printed.DIB().GetDC()));
+    for (const auto& [name, message, flags] :
+         {std::tuple{"client", WM_PRINTCLIENT, 0}, {"window", WM_PRINT, PRF_CLIENT}}) {
+        SCOPED_TRACE(name);
+        const TSnapshot printed(pane->Width(), pane->Height());
+        SendMessageW(pane->Handle(), message, WPARAM(printed.DIB().GetDC()), flags);
+        GdiFlush();
+        EXPECT_EQ(printed.Difference(TSnapshot::Of(*pane)), TRect{});
+    }
+
+    auto* dying = AddColored<TDyingPane>(window, {0, 0, 10, 10}, kRed);
+    const TSnapshot printed(10, 10, kBlue);
+    dying->PrintOn = printed.DIB().GetDC();
+    Free(dying);
     GdiFlush();
-    EXPECT_EQ(printed.Difference(TSnapshot::Of(*pane)), TRect{});
+    EXPECT_EQ(printed.Count(kBlue), 10 * 10) << "a window that is being freed draws nothing";
 }
 
 TEST(Painting, AThousandRepaintsLeakNoHandle) {
