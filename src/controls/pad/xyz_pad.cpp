@@ -155,15 +155,20 @@ void TQuickXYZ::PaintLineGrid(TDIB& dib) const {
     const TPixelColor face = OpaquePixel(Color());
     dib.FillFramedRect(ControlSizeRect(*this), kOpaqueAlpha, face, kFullLevel, 1);
 
-    const auto drawLines = [&, width = float(Width()), height = float(Height())](TGridLines lines) {
+    const auto drawLines = [&, width = float(Width()), height = float(Height())](TGridLines lines, bool across) {
         for (int part = 1; part < lines.Parts; part += 2) {
+            const TPixelColor color = ColorAdd(face, lines.Lift);
             const float x = width * part / lines.Parts, y = height * part / lines.Parts;
-            dib.DrawLineAA(x, 1, x, height - 1, kGridLineStyle, ColorAdd(face, lines.Lift));
-            dib.DrawLineAA(1, y, width - 1, y, kGridLineStyle, ColorAdd(face, lines.Lift));
+            across ? dib.DrawLineAA(1, y, width - 1, y, kGridLineStyle, color)
+                   : dib.DrawLineAA(x, 1, x, height - 1, kGridLineStyle, color);
         }
     };
-    std::ranges::for_each(kMainLines, drawLines);
-    if (Width() > 1.5 * Metrics().ScaleInt(kFineLineUnit)) drawLines(kFineLines);
+    const bool hasFineLines = Width() > 1.5 * Metrics().ScaleInt(kFineLineUnit);
+    // All the lines down first, so that those across lie over them where they cross.
+    for (const bool across : {false, true}) {
+        for (const TGridLines& lines : kMainLines) drawLines(lines, across);
+        if (hasFineLines) drawLines(kFineLines, across);
+    }
 }
 
 void TQuickXYZ::PaintDepthBoard(TDIB& dib) const {

@@ -259,6 +259,23 @@ TEST(XYPadBackground, IsPaintedAnewWhenWhatItShowsChanges) {
     }
 }
 
+TEST(XYPadBackground, TheLinesAcrossLieOverTheLinesDown) {
+    TPadRig rig;
+    rig.Pad.SetBackStyle(QXYZBS_Lines);
+    rig.Pad.SetBoundsRect(TRect::FromSize(40, 100, 100, 100));
+    const TSnapshot picture = TSnapshot::Of(rig.Pad);
+    // The brightest column of the quarter line down, and the brightest row of the middle line across.
+    const auto brightest = [](auto at) {
+        int best = 0;
+        for (int place = 1; place < 100; ++place) best = RedOf(at(place)) > RedOf(at(best)) ? place : best;
+        return best;
+    };
+    const int quarter = brightest([&](int x) { return x < 40 ? picture.At(x, 10) : 0; });
+    const int middle = brightest([&](int y) { return picture.At(10, y); });
+    EXPECT_NE(picture.At(quarter, 10), picture.At(10, middle));
+    EXPECT_EQ(picture.At(quarter, middle), picture.At(10, middle));
+}
+
 TEST(XYPadBackground, CoversWhatIsBeneathUnlessThePadIsTranslucent) {
     constexpr TColor kBeneath = 0x2020D0;
     TPadRig rig;
