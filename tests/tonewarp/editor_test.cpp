@@ -240,6 +240,25 @@ TEST_F(TonewarpEditor, SilenceThatHasScrolledAcrossBecomesAPulseUntilTheNextSoun
     EXPECT_TRUE(showsSpectrum());
 }
 
+TEST_F(TonewarpEditor, ThePulseGlowsWarmInEveryFace) {
+    // The dim accents, and the grey of the monochrome spectrum, all have more red than blue; the pad has less.
+    constexpr TPoint kInPulse{150, 100}, kBesidePulse{150, 50};
+    constexpr TColor kPadColor = 0x3B3731;
+    const TState faces[] = {{.Effect = Voice}, {.Effect = Music}, {.SpectrumColour = 0}};
+    for (const TState& face : faces) {
+        Plug.Load(face);
+        Plug.Render(WhiteNoise(kRate / 2));
+        Plug.Render(TSignal(2 * kRate * 4));
+        const auto glowsWarm = [&] {
+            const TScreenshot shot = Shot();
+            const TColor pad = shot.At(kBesidePulse.X, kBesidePulse.Y), pulse = shot.At(kInPulse.X, kInPulse.Y);
+            const int redder = GetRValue(pulse) - GetRValue(pad), bluer = GetBValue(pulse) - GetBValue(pad);
+            return pad == kPadColor && redder - bluer >= 3;
+        };
+        EXPECT_TRUE(PumpUntil(glowsWarm)) << face.Effect << " " << int(face.SpectrumColour);
+    }
+}
+
 /// A user who wants little animation.
 struct TCalmSettings {
     TCalmSettings() { Registry.Write(kSettingsKey, L"Fancy animations", L"1"); }

@@ -70,8 +70,9 @@ void TSynthEditorForm::ModVisualPaintTopLayer(TObject*) {
     if (!FSpectrumEnabled || !Plugin) return;
     TDIB& dib = *FModVisual->CanvasDIB();
     if (Plugin->Asleep() && AsleepPulseAllowed()) {
-        dib.FillRectAlpha(ControlSizeRect(*FModVisual).Inflated(-FModVisual->Width() / 4),
-                          FColourSpectrum ? Face().DimAccent : kDimGrey, std::abs(kLastAsleepPhase / 2 - FAsleepPhase));
+        const TColor dim = FColourSpectrum ? Face().DimAccent : kDimGrey;
+        dib.FillRectAlpha(ControlSizeRect(*FModVisual).Inflated(-FModVisual->Width() / 4), SwapRedBlue(Opaque(dim)),
+                          std::abs(kLastAsleepPhase / 2 - FAsleepPhase));
     } else {
         FSpectrum->Paint(dib);
     }

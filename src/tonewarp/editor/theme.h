@@ -14,19 +14,20 @@ struct TFace {
     /// Of the slider beside the pitch, which is also the pad's X axis.
     const wchar_t* XAxisCaption;
     TColor Accent;
-    TPixelColor DimAccent;
+    /// The glow of the pulse that stands for the spectrum while the output is silent.
+    TColor DimAccent;
     /// In 256ths of the colour wheel, counted from blue towards green.
     std::array<int, kPaletteAnchorCount> SpectrumHues;
 };
 
 /// By `TEffectType`.
 inline constexpr TFace kFaces[] = {
-    {L"VOICE", L"FORMANT", 0xC8A242, 0xFF323F46, {22, 34, 35, 45, 45}},
-    {L"MUSIC", L"DURATION", 0x50AA6E, 0xFF353F3C, {27, 93, 78, 142, 72}},
+    {L"VOICE", L"FORMANT", 0xC8A242, 0x323F46, {22, 34, 35, 45, 45}},
+    {L"MUSIC", L"DURATION", 0x50AA6E, 0x353F3C, {27, 93, 78, 142, 72}},
 };
 
 /// Takes the place of `DimAccent` while the spectrum is monochrome.
-inline constexpr TPixelColor kDimGrey = 0xFF41464A;
+inline constexpr TColor kDimGrey = 0x41464A;
 
 // The surfaces, from the outside in.
 inline constexpr TPixelColor kFrameFill = 0xFF323E44;
