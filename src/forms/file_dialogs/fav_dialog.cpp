@@ -10,6 +10,7 @@
 #include "forms/file_dialogs/favorites.h"
 #include "forms/file_dialogs/favorites_panel.h"
 #include "platform/core/text.h"
+#include "platform/ui/application.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void TFavOpenDialog::SetupFavorites() {
 }
 
 void TFavOpenDialog::FinishFavorites() {
+    Application().CancelHint();
     if (FEvents) std::exchange(FEvents, nullptr)->Detach();
     if (FPanel) FFavorites.Assign(FPanel->Folders().Entries());
     FPanel.reset();

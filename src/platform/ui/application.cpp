@@ -100,6 +100,13 @@ void TApplication::DirectHint(TControl* control, const std::wstring& hint) {
     if (!isShown) OnHint.Fire(this);
 }
 
+void TApplication::CancelHint() {
+    FDirectHintControl = nullptr;
+    if (FHint.empty()) return;
+    FHint.clear();
+    OnHint.Fire(this);
+}
+
 bool TApplication::TrackHint() {
     POINT mouse;
     if (GetCaptureControl() || !GetCursorPos(&mouse)) return false;

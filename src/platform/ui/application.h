@@ -53,6 +53,9 @@ public:
     void SetHint(const std::wstring& hint);
     /// Shows `hint` at once. `SetHint` leaves it standing for as long as `control` is the `MouseControl`.
     void DirectHint(TControl* control, const std::wstring& hint);
+    /// Takes down the hint that is shown, also one that `DirectHint` put up. The next look under the mouse can put one
+    /// up again.
+    void CancelHint();
     /// Takes `MouseControl` and `Hint` from what is under the mouse, unless it is captured. False when it did not look.
     bool TrackHint();
     /// `TrackHint`, when the mouse or what lies under it may have moved since it last looked; for a tick that runs at

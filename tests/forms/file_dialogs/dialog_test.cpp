@@ -168,6 +168,13 @@ TEST_F(TClassicDialogTest, AnswersSeveralFilesFromTheFirstFavorite) {
     EXPECT_EQ(Open->Files, (TTexts{Music + L"\\one.wav", Music + L"\\two.wav"}));
 }
 
+TEST_F(TClassicDialogTest, ClosingTakesTheHintDown) {
+    Application().SetHint(L"Save the palette");
+    const TScript script{[] { Press(IDCANCEL); }};
+    EXPECT_FALSE(Open->Execute());
+    EXPECT_EQ(Application().Hint(), L"");
+}
+
 // The shell's style
 
 class TShellDialogTest : public TFileDialogTest {
@@ -241,6 +248,13 @@ TEST_F(TShellDialogTest, ASavedNameGetsTheExtensionOfTheType) {
     EXPECT_TRUE(Save->Execute());
     EXPECT_EQ(Save->FileName, Music + L"\\song.flac");
     EXPECT_EQ(Save->FilterIndex, 2);
+}
+
+TEST_F(TShellDialogTest, ClosingTakesTheHintDown) {
+    Application().SetHint(L"Save the palette");
+    const TScript script{[] { Press(IDCANCEL); }};
+    EXPECT_FALSE(Save->Execute());
+    EXPECT_EQ(Application().Hint(), L"");
 }
 
 TEST_F(TShellDialogTest, OpensSeveralFiles) {
