@@ -79,7 +79,7 @@ void TNameEditForm::DescribeTitleStrip() {
     OkBtn = AddTitleButton(L"OkBtn", alLeft, L"|Accept");
     OkBtn->SetCaption({kGlyphCheck});
     OkBtn->QuickFont().SetName(kGlyphFontFile);
-    OkBtn->QuickFont().SetHeight(15);
+    OkBtn->QuickFont().SetHeight(20);
     OkBtn->SetOption(tbNoAutoMargins, true);
     OkBtn->SetSpacing(0);
     OkBtn->SetSysCommand(scModalOk);

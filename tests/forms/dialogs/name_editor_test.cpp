@@ -51,6 +51,7 @@ TEST_F(NameEditor, EnterAndTheTickReturnTheEditAndEscapeAndTheCrossDoNot) {
         // Room for seven rows' height of the usual font.
         EXPECT_EQ(Popup().GetContentRect().Width(), 7 * Popup().NameEdit->QuickFont().GetRowHeight(1));
         EXPECT_EQ(Popup().NameEdit->QuickFont().Height(), 19);
+        EXPECT_EQ(Popup().OkBtn->QuickFont().Height(), 20) << "the tick's glyph";
     };
     EXPECT_TRUE(Run({ExpectText(L"Lead"), expectAtCursor, Shoot(L"plain"), Type(L"Bass"), Key(VK_RETURN)}));
     EXPECT_EQ(Values.Text, L"Bass");
