@@ -10,6 +10,7 @@
 inline constexpr int kKeepPosition = std::numeric_limits<int>::max();
 
 /// The monitor of a form, that of the top-left corner of any other control, or that of `window` without a control.
+/// There is always one: each lookup answers the nearest monitor, and the primary one for a window that it cannot see.
 TMonitor ControlMonitor(const TControl* control, HWND window = nullptr);
 
 /// The top-left corner of something of this size in the middle of that monitor's work area.
