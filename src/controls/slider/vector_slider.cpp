@@ -24,6 +24,7 @@ TVectorSlider::TVectorSlider(TComponent* owner) : TBaseVectorWheel(owner) {
     SetQuickOption(qoNoFlicker | qoDIBOnly | qoTransparent, true);
     SetVectorOptions(vwSnapRuler | vwSnapHandle | vwFillRail);
     FRailRingColor = clNone;
+    SetFXWhen(FX_OnDemand);
     FLayout = TSliderLayout::Of(*this);
 }
 

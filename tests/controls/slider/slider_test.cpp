@@ -123,6 +123,18 @@ TEST_F(SliderLayout, RandomLooksVaryAndKeepTheHandleInProportion) {
     }
 }
 
+TEST_F(SliderMouse, ANewSliderLightsUpOnlyWhenAsked) {
+    TVectorSlider& slider = *Window.Add<TVectorSlider>({20, 20, 60, 141}, [](TVectorSlider& it) { it.SetMax(100); });
+    Window.MoveTo(slider, {20, 60});
+    Window.Press(slider, {20, 60});
+    Clock.RunUntilIdle();
+    EXPECT_EQ(slider.FXLevel(), 0);
+    Window.Release();
+
+    LightUp(slider);
+    EXPECT_EQ(slider.FXLevel(), 1);
+}
+
 TEST_F(SliderMouse, RightClickPutsTheHandleUnderTheMouseAndDragsOn) {
     TVectorSlider &vertical = Add(), &horizontal = Add(trHorizontal);
     const struct {
