@@ -117,12 +117,12 @@ void KnobBand(TScene scene) {
     scene.FillRampRect(scene.Strip(scene.Middle.Trimmed(kBandMargin), scene.Thin, scene.Thin));
 }
 
-/// Light from inside the handle: an ellipse as wide as `slit`, and `radius` high above and below its middle.
+/// Light from inside the handle: a round glow of `radius` about the middle of `slit`, kept within the slit's sides.
 void Glow(TScene scene, const TRectF& slit, float radius, TBlendMode mode) {
     const TColor color = scene.Params.FillColor;
     const auto [x, y] = slit.Center();
     scene.SetRamp(WithAlpha(color, Round(255 * scene.Level)), WithAlpha(color, 0));
-    scene.Renderer.SetRadialGradient(x, y, radius, 0, slit.Width() / 2 / radius, TPaintSlot::Fill);
+    scene.Renderer.SetRadialGradient(x, y, radius, TPaintSlot::Fill);
     const TRectF lit = TRectF{slit.Left, y - radius, slit.Right, y + radius}.Intersect(scene.Rect);
     scene.Blended(mode, [&] { scene.FillRect(lit); });
 }

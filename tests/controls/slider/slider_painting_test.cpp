@@ -163,6 +163,27 @@ TEST_F(SliderPainting, FlatHandleCarriesItsLineAndMirrorsOnlyTheFillThatPassesIt
     EXPECT_EQ(PaintUnclipped(slider).At(20, 62), 0x2B2B2Bu);
 }
 
+TEST_F(SliderPainting, OpeningGlowsRoundItsMiddle) {
+    TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) {
+        it.SetVectorOptions(vwSnapRuler | vwSnapHandle);
+        it.SetPointerStyle(VSP_Opening);
+        it.SetValue(50);
+    });
+    LightUp(slider);
+    TColor fill = 0;
+    auto setFill = [&](TObject*, TParams_VectorSlider& params) { params.FillColor = fill; };
+    slider.OnAdjustParams = Bind(setFill);
+    const auto paintIn = [&](TColor color) {
+        fill = color;
+        return PaintUnclipped(slider);
+    };
+    const TRect glow = paintIn(0xFFFFFFFF).Difference(paintIn(0xFF000000));
+    // Lit fully, the opening of the 12 x 21 handle reaches 1.75 each way from (20, 60.5), and its glow 0.7 of that,
+    // in every direction.
+    EXPECT_FALSE(glow.IsEmpty());
+    EXPECT_EQ(glow.Intersect({18, 59, 22, 62}), glow);
+}
+
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
     TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) { it.SetMax(0); });
     const TSnapshot picture = PaintUnclipped(slider);
