@@ -83,6 +83,7 @@ private:
     void PaintShadow() const;
     TRectF PaintFrame() const;
     void PaintBand() const;
+    TSliderSpan BandSides() const;
     THalf Half(float outer, float inner, float inwards, float tuck) const;
     void PaintHalf(const THalf& rim, const THalfLook& look, TSliderSpan rampEnds) const;
     void SetCoreRamp(const THalfLook& look) const;
@@ -130,8 +131,10 @@ THandleFace TClassicHandle::Paint() const {
     PaintHalf(upper, FLook.Upper, {0, FRim / 2});
     PaintHalf(lower, FLook.Lower, {0.5f, 0.5f});
 
-    const TSliderSpan line = TSliderSpan{FBody.Left, FBody.Right}.Inflated((FRim - FPinch) / 2);
-    return {hfClassic, {line.From, FWaist.From, line.To, FWaist.To}, line, {frame.Left, frame.Right}};
+    const TSliderSpan band = BandSides();
+    // A carved line runs on past the band by half the pinch at each side.
+    const TSliderSpan line = band.Inflated(FPinch / 2);
+    return {hfClassic, {band.From, FWaist.From, band.To, FWaist.To}, line, {frame.Left, frame.Right}};
 }
 
 /// The corners of what lies around the body.
@@ -175,7 +178,12 @@ TRectF TClassicHandle::PaintFrame() const {
 void TClassicHandle::PaintBand() const {
     FScene.SetReliefRamp(FLook.Band);
     FScene.LayRamp(FWaist.From, FWaist.To);
-    FScene.FillRect(TRectF{FBody.Left, FWaist.From, FBody.Right, FWaist.To}.Inflated(FRim / 2 - FPinch, 1));
+    const TSliderSpan sides = BandSides();
+    FScene.FillRect(TRectF{sides.From, FWaist.From, sides.To, FWaist.To}.Inflated(0, 1));
+}
+
+TSliderSpan TClassicHandle::BandSides() const {
+    return TSliderSpan{FBody.Left, FBody.Right}.Inflated(FRim / 2 - FPinch);
 }
 
 THalf TClassicHandle::Half(float outer, float inner, float inwards, float tuck) const {

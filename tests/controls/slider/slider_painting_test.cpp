@@ -184,6 +184,20 @@ TEST_F(SliderPainting, OpeningGlowsRoundItsMiddle) {
     EXPECT_EQ(glow.Intersect({18, 59, 22, 62}), glow);
 }
 
+TEST_F(SliderPainting, ClassicBandLeavesTwelvePercentOfTheMiddleBandFreeAtEachSide) {
+    TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) {
+        it.SetHandlePinch(0.2f);
+        it.SetPointerStyle(VSP_None);
+        it.SetValue(50);
+    });
+    const TSnapshot plain = PaintUnclipped(slider);
+    slider.SetPointerStyle(VSP_Band);
+    // The body runs from 15.5 to 24.5 and the pinch is 1.5, so the middle band spans 16.4 .. 23.6 and the band
+    // 17.26 .. 22.74.
+    const TRect band = PaintUnclipped(slider).Difference(plain);
+    EXPECT_EQ((std::pair{band.Left, band.Right}), (std::pair{17, 23}));
+}
+
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
     TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) { it.SetMax(0); });
     const TSnapshot picture = PaintUnclipped(slider);
