@@ -166,7 +166,8 @@ void TVectorDigiWheel::PaintArrows(TDIB& dib, const TRectF& column, TColor face)
     if (ArrowStyle == VDWA_Hollow) {
         const float line = Metrics().LineScale() * std::lerp(kRestingChevronLine, 1.0f, light);
         paintPair(kChevronSize, std::max(line, kThinnestChevronLine), kArrowUp * light, agOutlined);
-    } else {
+    } else if (light > 0) {
+        // The triangles grow in with the light; a glyph of no height would be a whole one.
         paintPair(kTriangleSize, kLitTriangleHollow * light, kArrowUp, {});
     }
 }

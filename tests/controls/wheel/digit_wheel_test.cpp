@@ -97,6 +97,24 @@ TEST_F(DigitWheel, TheTextKeepsClearOfTheArrowsAndTheDotsStayRight) {
     EXPECT_LE(dots.Height(), 2);
 }
 
+TEST_F(DigitWheel, FilledArrowsGrowInAsTheWheelLightsUp) {
+    auto nothing = [](TObject*, const TRectD&) {};
+    Digits.OnPaint = Bind(nothing);
+    const auto arrowInk = [&] {
+        Digits.ArrowStyle = VDWA_None;
+        const TSnapshot without = TSnapshot::Of(Digits);
+        Digits.ArrowStyle = VDWA_Default;
+        return TSnapshot::Of(Digits).Difference(without);
+    };
+    EXPECT_TRUE(arrowInk().IsEmpty());
+
+    Digits.SetFXActive(true);
+    Clock.RunUntilIdle();
+    const TRect lit = arrowInk();
+    EXPECT_FALSE(lit.IsEmpty());
+    EXPECT_GE(lit.Left, Digits.Width() - 1 - Digits.ArrowGutter);
+}
+
 TEST_F(DigitWheel, APressMovesTheFaceAwayFromTheTextColour) {
     Digits.Style = VDWS_Simple;
     for (const auto& [text, change] : {std::pair<TColor, int>{0x000000, 20}, {0xFFFFFF, -16}}) {
