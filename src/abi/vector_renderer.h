@@ -54,18 +54,13 @@ inline constexpr int kRampUnit = 128;
 /// All state lasts until it is set again. At first: white fill, black line 1 wide, round joins and caps, normal blend.
 class AggRenderer {
 public:
+    // The slots keep the order of the library's binary interface; a new one goes at the end.
+
     /// Destroys the renderer.
     virtual void Release() noexcept = 0;
-
-    // Target
-
     /// Bits is the top-left pixel: bytes B, G, R, A, premultiplied. The pitch may be negative. The clip box becomes
     /// the whole buffer; with no bits nothing is drawn.
     virtual void AttachBuffer(void* bits, int width, int height, int pitch) noexcept = 0;
-    /// In pixels of the buffer, whatever the transform; x2 and y2 lie just outside.
-    virtual void SetClipBox(int x1, int y1, int x2, int y2) noexcept = 0;
-    /// How finely curves are followed: 2 at first, and dense screens can do with less.
-    virtual void SetResolutionScale(double factor) noexcept = 0;
     /// How paint is laid over what is there: the blend mode.
     virtual void SetRenderOption(TBlendMode mode) noexcept = 0;
 
@@ -75,23 +70,11 @@ public:
     virtual void SetLineColor(TColor color) noexcept = 0;
     virtual void NoFill() noexcept = 0;
     virtual void NoLine() noexcept = 0;
-    /// The kRampSize entries of the slot's gradient, for the caller to fill before drawing; valid until Release.
-    /// Only the two calls below make the paint a gradient. Beyond its ends a gradient keeps their colours.
-    virtual TRampEntry* GradientRamp(TPaintSlot slot) noexcept = 0;
-    /// The ramp runs from the first point to the second.
-    virtual void SetLinearGradient(double x1, double y1, double x2, double y2, TPaintSlot slot) noexcept = 0;
-    /// The ramp runs from the centre out to an ellipse, turned by the angle, whose vertical radius is radius and whose
-    /// horizontal one is radius x aspect. The signs of both are ignored.
-    virtual void SetRadialGradient(double cx, double cy, double radius, double angle, double aspect,
-                                   TPaintSlot slot) noexcept = 0;
 
-    // Lines
+    // Lines; see also SetContour.
 
     /// The line becomes a stroke centred on the path.
     virtual void SetLineWidth(double width) noexcept = 0;
-    /// The line becomes a band along the path, taken as closed. Its outer edge lies `outer` outside the path (inside
-    /// when negative), and from there it reaches `width` inwards; with a negative width, all the way.
-    virtual void SetContour(double outer, double width) noexcept = 0;
     /// The corners of strokes and bands.
     virtual void SetDrawMode(TLineJoin join) noexcept = 0;
     virtual void SetLineCap(TLineCap cap) noexcept = 0;
@@ -120,8 +103,31 @@ public:
     virtual void Ellipse(double cx, double cy, double rx, double ry, TPathDirection direction) noexcept = 0;
     virtual void ClosePath() noexcept = 0;
     virtual void FillPath(TPathPaint paint) noexcept = 0;
-    /// Whether the point, in the path's own coordinates, is inside it. Left and top edges count as inside.
+
+    // Gradients
+
+    /// The kRampSize entries of the slot's gradient, for the caller to fill before drawing; valid until Release.
+    /// Only the two calls below make the paint a gradient. Beyond its ends a gradient keeps their colours.
+    virtual TRampEntry* GradientRamp(TPaintSlot slot) noexcept = 0;
+    /// The ramp runs from the first point to the second.
+    virtual void SetLinearGradient(double x1, double y1, double x2, double y2, TPaintSlot slot) noexcept = 0;
+    /// The ramp runs from the centre out to an ellipse, turned by the angle, whose vertical radius is radius and whose
+    /// horizontal one is radius x aspect. The signs of both are ignored.
+    virtual void SetRadialGradient(double cx, double cy, double radius, double angle, double aspect,
+                                   TPaintSlot slot) noexcept = 0;
+
+    // The rest
+
+    /// In pixels of the buffer, whatever the transform; x2 and y2 lie just outside.
+    virtual void SetClipBox(int x1, int y1, int x2, int y2) noexcept = 0;
+    /// Whether the point, in the path's own coordinates, is inside the current path. Left and top edges count as
+    /// inside.
     virtual bool HitTest(double x, double y) noexcept = 0;
+    /// How finely curves are followed: 2 at first, and dense screens can do with less.
+    virtual void SetResolutionScale(double factor) noexcept = 0;
+    /// The line becomes a band along the path, taken as closed. Its outer edge lies `outer` outside the path (inside
+    /// when negative), and from there it reaches `width` inwards; with a negative width, all the way.
+    virtual void SetContour(double outer, double width) noexcept = 0;
 
     // Shapes drawn at once, filled and then outlined (see NoFill and NoLine). The current path is left alone.
 
