@@ -14,6 +14,8 @@ using TRamp = std::span<TRampEntry>;
 
 TRamp RampOf(AggRenderer& renderer, TPaintSlot slot) { return {renderer.GradientRamp(slot), kRampSize}; }
 
+/// The ramp's lanes follow the colour's bytes in their order, as `FromPixel` reads those of a pixel: nothing is
+/// swapped.
 TFloatColor InRampUnits(TColor color) { return TFloatColor::FromPixel(color) * kRampUnit; }
 
 void FillBetween(TRamp ramp, TColor first, TColor last, float curve, TRampFlags flags) {
