@@ -140,10 +140,15 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
     Sample.NoTempo = true;
     EXPECT_EQ(WordsOf(Save(Sample).Bodies["acid"]), (TWords{0, 0x80003C, 0, 4, 0x40004, 0}));
 
-    // A hair below the root note is the root note, not a semitone above it less a hair.
-    Sample.FineTune = -1e-12;
-    EXPECT_EQ(WordsOf(Save(Sample).Bodies["smpl"]).at(3), 60);
-    EXPECT_EQ(WordsOf(Save(Sample).Bodies["smpl"]).at(4), 0);
+    // A hair below the root note is the root note, not a semitone above it less a hair; tunings far out of range
+    // reach the ends of the keyboard in whole semitones.
+    const std::pair<double, uint32_t> tunings[] = {{-1e-12, 60}, {-1e12, 127}, {1e12, 0}};
+    for (const auto& [fineTune, unityNote] : tunings) {
+        Sample.FineTune = fineTune;
+        const TWords sampler = WordsOf(Save(Sample).Bodies["smpl"]);
+        EXPECT_EQ(sampler.at(3), unityNote) << fineTune;
+        EXPECT_EQ(sampler.at(4), 0u) << fineTune;
+    }
 }
 
 std::vector<int32_t> CueIdsOf(const TWAVSample& sample) {

@@ -95,9 +95,10 @@ private:
     }
 
     void WriteSampler() {
-        // Floors by way of an offset, so that a tuning a hair below a semitone counts as that semitone.
+        // Floors by way of an offset, so that a tuning a hair below a semitone counts as that semitone. Far below the
+        // offset the count stops there, where the unity note has long reached the top note, rather than overflow.
         constexpr int kOffset = 12000;
-        const int semitones = Trunc(FSample.FineTune / kCentsPerSemitone + kOffset) - kOffset;
+        const int64_t semitones = Trunc64(std::max(FSample.FineTune / kCentsPerSemitone + kOffset, 0.0)) - kOffset;
         const double cents = FSample.FineTune - kCentsPerSemitone * semitones;
         constexpr double kNanosecondsPerSecond = 1e9;
         FSample.Loop.CueId = HasLoop() ? kLoopCueId : kNoCue;
