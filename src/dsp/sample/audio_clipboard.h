@@ -9,7 +9,8 @@
 /// Replaces the clipboard's contents by all of the stream, and answers whether it was accepted.
 bool StreamToClipboard(unsigned format, TStream& stream);
 
-/// Copies a range as a WAVE file, falling back on WaveFileToClipboard when the clipboard will not take it.
+/// Copies a range as a WAVE file, falling back on WaveFileToClipboard when the clipboard will not take it. Like any
+/// save, it leaves the file's cue ids in the sample's loop and regions.
 void CopySampleToClipboard(TWAVSample& sample, int64_t first, int64_t last, TWaveOmissions omitted = {});
 
 /// Saves `wave` in the temporary folder, over the last such file, and puts a TAudioFileRecord on the clipboard.

@@ -140,6 +140,7 @@ public:
     virtual void WriteDataToStream(TStream& stream, int64_t first, int64_t last) const;
     /// Writes them as 24-bit integers, up to the first that cannot be mapped.
     void WriteData24ToStream(TStream& stream, int64_t first, int64_t last) const;
+    /// Leaves the cue ids of the copied file in the loop and the regions.
     void CopyToClipboard(int64_t first, int64_t last);
 
     // Editing
