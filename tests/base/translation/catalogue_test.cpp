@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "base/translation/embedded_catalogues.h"
 #include "base/translation/errors.h"
@@ -70,17 +71,25 @@ TEST(EmbeddedCatalogues, AreListedWithTheirPlaceInTheFile) {
 }
 
 TEST(EmbeddedCatalogues, NoNumberLeadsOutsideOrRoundInCircles) {
-    const TBytes whole = LibraryWith(TBytes(10), "default.mo");
-    for (size_t at = 50; at + 8 <= whole.size(); ++at) {
-        for (const uint64_t number : {0ull, 10ull, 44ull, 59ull, 61ull, 1ull << 63, ~0ull}) {
-            TBytes bytes = whole;
-            std::memcpy(&bytes[at], &number, sizeof number);
-            for (const TEmbeddedFileInfo& file : ReadEmbeddedCatalogues(bytes)) {
-                ASSERT_LE(file.Offset, bytes.size());
-                ASSERT_LE(file.Size, bytes.size() - file.Offset);
+    std::vector<TBytes> libraries;
+    for (const TTableEnd end : {TTableEnd::AtTablePosition, TTableEnd::Zero}) {
+        libraries.push_back(LibraryWith(TBytes(10), "default.mo", end));
+        // With its table moved to 16, this one holds a last entry that covers the table's position.
+        libraries.push_back(LibraryWith({}, "", end));
+    }
+    for (const TBytes& whole : libraries) {
+        SCOPED_TRACE(whole.size());
+        for (size_t at = 50; at + 8 <= whole.size(); ++at) {
+            for (const uint64_t number : {0ull, 10ull, 16ull, 44ull, 59ull, 61ull, 1ull << 63, ~0ull}) {
+                TBytes bytes = whole;
+                std::memcpy(&bytes[at], &number, sizeof number);
+                for (const TEmbeddedFileInfo& file : ReadEmbeddedCatalogues(bytes)) {
+                    ASSERT_LE(file.Offset, bytes.size());
+                    ASSERT_LE(file.Size, bytes.size() - file.Offset);
+                }
             }
+            EXPECT_TRUE(ReadEmbeddedCatalogues(TByteSpan(whole).first(at)).empty());
         }
-        EXPECT_TRUE(ReadEmbeddedCatalogues(TByteSpan(whole).first(at)).empty());
     }
 }
 
