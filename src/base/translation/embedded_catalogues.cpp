@@ -30,7 +30,7 @@ std::optional<size_t> FindMarker(std::string_view file, std::string_view id) {
 
 /// `block` is what lies between the markers; `base` is its offset in the file.
 /// The last entry either says so with a next position of 0, its name then running up to the table's position, or
-/// points at that position itself.
+/// points onward at a closing 0 (or at the table's position itself), where no further entry fits.
 std::vector<TEmbeddedFileInfo> ReadEntries(TByteSpan block, uint64_t base) {
     const uint64_t tablePositionAt = block.size() - sizeof(uint64_t);
     TByteReader reader(block);

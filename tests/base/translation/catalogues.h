@@ -10,7 +10,8 @@ inline TBytes RussianCatalogue(const std::string& order = "little") {
     return ReadFileBytes(ToWide(CATALOGUE_FOLDER "ru_" + order + ".mo"));
 }
 
-/// How the one entry of a table says that it is the last: by pointing at the table's position, or by a 0.
+/// How the one entry of a table says that it is the last: by pointing at a closing 0 that the table's position
+/// follows, or by a 0 of its own.
 enum class TTableEnd { AtTablePosition, Zero };
 
 /// A stand-in for a library's file with one catalogue appended.
