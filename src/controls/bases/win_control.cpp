@@ -35,7 +35,9 @@ void TQuickWinControl::SetBounds(int left, int top, int width, int height) {
     if (Visible()) InvalidateControl();
     TQuickControl::SetBounds(left, top, width, height);
     InvalidatePaintLists();
-    if (Visible()) InvalidateControl();
+    // An opaque window draws what it newly covers itself, unless its root draws it.
+    const bool drawnByRoot = FindPaintRoot(*this).Window != this;
+    if (Visible() && (Transparent() || drawnByRoot || GetRect_Outside() != ClientRect())) InvalidateControl();
 }
 
 TRect TQuickWinControl::ScrollingExtents(int least) const {

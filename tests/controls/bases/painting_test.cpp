@@ -181,6 +181,20 @@ TEST(Painting, ARootDoesNotPaintOverAWindowThatPaintsItself) {
     EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Count(kRed), 40 * 30);
 }
 
+TEST(Painting, AWindowThatPaintsItselfDrawsWhatItNewlyCovers) {
+    TTestWindow window(100, 60);
+    auto* inner = AddColored<TPane>(window, {20, 10, 60, 40}, kRed);
+    SetPaintRoot(*inner, true);
+    window.Show();
+    window.PaintPending();
+
+    inner->SetWidth(70);
+    EXPECT_EQ(window.PendingRect(), (TRect{20, 10, 60, 40})) << "only what it covered before";
+    window.PaintPending();
+    EXPECT_EQ(TSnapshot::OfScreen(window.Root()).InkBounds(kBack), inner->BoundsRect());
+    EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Count(kRed), 70 * 30);
+}
+
 TEST(Painting, ControlsOnAnOrdinaryWindowPaintThemselves) {
     TTestWindow window(100, 60);
     auto* plain = AddColored<TWinControl>(window, {0, 0, 100, 60}, kBack);
