@@ -69,9 +69,10 @@ THandleFace TFlatHandle::Paint() const {
         PaintBevelled(style == VSH_Mixer ? kMixerBevels : kFlatBevels);
     }
 
-    const TRectF face = FFace.Inflated(style == VSH_Flat ? 0 : FPinch * FScene.Look.HandleBorder, 0);
+    // Only a carved line reaches on into the bevels, by the border and then by the overhang.
+    const float border = style == VSH_Flat ? 0 : FPinch * FScene.Look.HandleBorder;
     const float overhang = std::min(FPinch, 2 * FScene.Thin);
-    return {hfFlat, face, TSliderSpan{face.Left, face.Right}.Inflated(overhang),
+    return {hfFlat, FFace, TSliderSpan{FFace.Left, FFace.Right}.Inflated(border + overhang),
             TSliderSpan{FRect.Left, FRect.Right}.Inflated(-overhang / 2)};
 }
 

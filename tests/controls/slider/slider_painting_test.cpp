@@ -198,6 +198,29 @@ TEST_F(SliderPainting, ClassicBandLeavesTwelvePercentOfTheMiddleBandFreeAtEachSi
     EXPECT_EQ((std::pair{band.Left, band.Right}), (std::pair{17, 23}));
 }
 
+TEST_F(SliderPainting, MixerBorderWidensOnlyTheCarvedLine) {
+    TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) {
+        it.SetHandleStyle(VSH_Mixer);
+        it.SetHandleSizeAspect(1.4f);
+        it.SetHandlePinch(0.2f);
+        it.SetHandleBorder(0.5f);
+        it.SetPointerStyle(VSP_None);
+        it.SetValue(50);
+    });
+    const TSnapshot plain = PaintUnclipped(slider);
+    // The handle spans 6 .. 34 and its pinch is 6, so the face spans 12 .. 28; a carved line reaches 3 further for
+    // the border and 2 for the overhang.
+    const struct {
+        TVectorSliderPointerStyle Pointer;
+        int Left, Right;
+    } cases[] = {{VSP_ColorLine, 12, 28}, {VSP_SideDots, 12, 28}, {VSP_CarvedLine, 7, 33}};
+    for (const auto& [pointer, left, right] : cases) {
+        slider.SetPointerStyle(pointer);
+        const TRect ink = PaintUnclipped(slider).Difference(plain);
+        EXPECT_EQ((std::pair{ink.Left, ink.Right}), (std::pair{left, right})) << int(pointer);
+    }
+}
+
 TEST_F(SliderPainting, EmptyRangeHasNoHandle) {
     TVectorSlider& slider = Add(trVertical, [](TVectorSlider& it) { it.SetMax(0); });
     const TSnapshot picture = PaintUnclipped(slider);
