@@ -1,12 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
+#include <functional>
 
 #include "abi/vecprims.h"
 #include "abi/vector_renderer.h"
 #include "abi/win32.h"
 
 namespace {
+
+/// The slot of a virtual operation in its class's table. A pointer to one holds the slot's byte offset plus 1.
+template <class TOperation>
+std::ptrdiff_t SlotOf(TOperation operation) {
+    struct {
+        std::ptrdiff_t Pointer, Adjustment;
+    } raw;
+    static_assert(sizeof raw == sizeof operation);
+    std::memcpy(&raw, &operation, sizeof raw);
+    return (raw.Pointer - 1) / std::ptrdiff_t{sizeof(void*)};
+}
 
 TEST(VecPrimsLibrary, ExportsEveryEntryAndAWorkingRenderer) {
     const HMODULE library = LoadLibraryW(L"Shared\\vecprims_v2_x64.dll");
@@ -24,6 +39,45 @@ TEST(VecPrimsLibrary, ExportsEveryEntryAndAWorkingRenderer) {
     renderer->Release();
     EXPECT_EQ(pixel, 0xFF010203);
     FreeLibrary(library);
+}
+
+TEST(VecPrimsLibrary, RendererSlotsKeepTheOrderOfTheLibrarysInterface) {
+    using R = AggRenderer;
+    using TPointTo = void (R::*)(double, double) noexcept;
+    using TQuadTo = void (R::*)(double, double, double, double) noexcept;
+    using TCurveTo = void (R::*)(double, double, double, double, double, double) noexcept;
+    using TLinear = void (R::*)(double, double, double, double, TPaintSlot) noexcept;
+    using TRadial = void (R::*)(double, double, double, double, double, TPaintSlot) noexcept;
+    // The operations that callers of the library rely on, in its order; others may lie between them.
+    const std::ptrdiff_t slots[] = {SlotOf(&R::Release),
+                                    SlotOf(&R::AttachBuffer),
+                                    SlotOf(&R::SetRenderOption),
+                                    SlotOf(&R::SetFillColor),
+                                    SlotOf(&R::SetLineColor),
+                                    SlotOf(&R::SetLineWidth),
+                                    SlotOf(&R::SetDrawMode),
+                                    SlotOf(&R::ResetTransform),
+                                    SlotOf(&R::Rotate),
+                                    SlotOf(&R::Scale),
+                                    SlotOf(&R::Translate),
+                                    SlotOf(&R::BeginPath),
+                                    SlotOf(TPointTo{&R::MoveTo}),
+                                    SlotOf(TPointTo{&R::LineTo}),
+                                    SlotOf(TQuadTo{&R::QuadTo}),
+                                    SlotOf(TCurveTo{&R::CurveTo}),
+                                    SlotOf(&R::Ellipse),
+                                    SlotOf(&R::ClosePath),
+                                    SlotOf(&R::FillPath),
+                                    SlotOf(&R::GradientRamp),
+                                    SlotOf(TLinear{&R::SetLinearGradient}),
+                                    SlotOf(TRadial{&R::SetRadialGradient}),
+                                    SlotOf(&R::SetClipBox),
+                                    SlotOf(&R::HitTest),
+                                    SlotOf(&R::SetResolutionScale),
+                                    SlotOf(&R::SetContour)};
+    EXPECT_EQ(slots[0], 0);
+    EXPECT_TRUE(std::ranges::adjacent_find(slots, std::greater_equal{}) == std::end(slots))
+        << testing::PrintToString(slots);
 }
 
 }  // namespace
