@@ -169,10 +169,16 @@ TEST_F(TClassicDialogTest, AnswersSeveralFilesFromTheFirstFavorite) {
 }
 
 TEST_F(TClassicDialogTest, ClosingTakesTheHintDown) {
-    Application().SetHint(L"Save the palette");
-    const TScript script{[] { Press(IDCANCEL); }};
-    EXPECT_FALSE(Open->Execute());
-    EXPECT_EQ(Application().Hint(), L"");
+    // A menu item's own hint stands for as long as the mouse stays on the item.
+    const TOwned<TWinControl> item = CreateOwned<TWinControl>();
+    const std::function<void()> hints[] = {[] { Application().SetHint(L"Save the palette"); },
+                                           [&] { Application().DirectHint(item.get(), L"Save the palette"); }};
+    for (const auto& showHint : hints) {
+        showHint();
+        const TScript script{[] { Press(IDCANCEL); }};
+        EXPECT_FALSE(Open->Execute());
+        EXPECT_EQ(Application().Hint(), L"");
+    }
 }
 
 // The shell's style
