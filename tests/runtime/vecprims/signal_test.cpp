@@ -67,7 +67,7 @@ const TElementwise kElementwise[] = {
 TEST(SignalPrimitives, ElementwiseEntriesMatchPlainLoopsAtEveryLengthAndAlignment) {
     for (const TElementwise& entry : kElementwise) {
         SCOPED_TRACE(entry.Name);
-        for (const int length : {1, 2, 3, 4, 5, 7, 8, 33, 259}) {
+        for (const int length : {1, 2, 3, 4, 5, 7, 8, 20, 33, 47, 259}) {
             for (int skip = 0; skip < 4; ++skip) {
                 const TFloats a = Noise(skip + length, 0.01f, 9, length), b = Noise(skip + length + 1, -9, 9, skip);
                 TFloats result = b;

@@ -21,7 +21,10 @@ TVecStatus Zero(T* dst, int len) {
 template <class T>
 TVecStatus Set(T value, T* dst, int len) {
     // Byte-wise stores: a 64-bit value often stands for four words, which lie only on a word's boundary.
+    // Unrolled, the vector loop makes four stores a turn: at one a turn, its own upkeep held a bitmap fill to less
+    // than half the speed of memset.
     return Checked(len, {dst}, [&] {
+#pragma GCC unroll 4
         for (int i = 0; i < len; ++i) std::memcpy(static_cast<void*>(dst + i), &value, sizeof(T));
     });
 }
