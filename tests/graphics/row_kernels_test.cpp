@@ -83,6 +83,31 @@ TEST(RowKernels, AgreeWithTheirFormulasAtEveryLength) {
     }
 }
 
+TEST(RowKernels, FillsKeepTheirPatternToTheRowEndAndStopThere) {
+    constexpr TPixelColor kUntouched = 0xDEADBEEF, kValue = 0xFF203040;
+    const TPixelPattern pattern{0x10FF2080, 0x80001040, 0xFF7F0102, 0x00C0D0E0};
+    const struct {
+        const char* Name;
+        std::function<void(TPixelColor*, int)> Run;
+        std::function<TPixelColor(int)> Expected;
+    } cases[] = {
+        {"fill", [](TPixelColor* d, int n) { FillRow32(d, kValue, n); }, [](int) { return kValue; }},
+        {"primitives' fill", [](TPixelColor* d, int n) { FillRow(d, kValue, n); }, [](int) { return kValue; }},
+        {"store pattern", [&](TPixelColor* d, int n) { StorePatternRow(pattern, d, n); },
+         [&](int x) { return pattern[x % 4]; }},
+    };
+    for (const auto& kernel : cases) {
+        for (const int count : {15, 16, 17, 20, 31, 32, 35, 47, 48, 63, 747}) {
+            for (int skip = 0; skip < 4; ++skip) {
+                TRow row(skip + count + 1, kUntouched), expected = row;
+                for (int x = 0; x < count; ++x) expected[skip + x] = kernel.Expected(x);
+                kernel.Run(&row[skip], count);
+                ASSERT_EQ(row, expected) << kernel.Name << ", " << count << " pixels after " << skip;
+            }
+        }
+    }
+}
+
 TEST(RowKernels, ATransparentSourceKeepsEveryLevelAndAnOpaqueOneReplacesIt) {
     TRow greys(256);
     for (TPixelColor level = 0; level < 256; ++level) greys[level] = level * 0x01010101;

@@ -112,7 +112,16 @@ void FillColumn32(TPixelColor* dest, TPixelColor value, int count, ptrdiff_t str
 }
 
 void StorePatternRow(const TPixelPattern& pattern, TPixelColor* dest, int count) {
-    ComputeRow(dest, count, [quad = Load(pattern.data())](int, int) { return quad; });
+    const TQuad quad = Load(pattern.data());
+    // Nothing but stores: at one a turn the loop's own upkeep would bound it, at less than half the speed of memset.
+    int x = 0;
+    for (; x + 16 <= count; x += 16) {
+        Store(dest + x, quad);
+        Store(dest + x + 4, quad);
+        Store(dest + x + 8, quad);
+        Store(dest + x + 12, quad);
+    }
+    ComputeRow(dest + x, count - x, [=](int, int) { return quad; });
 }
 
 void AddPatternRow(const TPixelColor* source, TPixelColor* dest, int count, const TPixelPattern& pattern) {
