@@ -12,7 +12,9 @@
 
 namespace {
 
-/// The slot of a virtual operation in its class's table. A pointer to one holds the slot's byte offset plus 1.
+/// The slot of a virtual operation in its class's table, or -1 for anything else. A pointer to a virtual one holds
+/// the slot's byte offset plus 1; one to a plain function holds its address, which is even, so that an inline
+/// overload picked by mistake is told apart instead of passing as a slot far down the table.
 template <class TOperation>
 std::ptrdiff_t SlotOf(TOperation operation) {
     struct {
@@ -20,6 +22,7 @@ std::ptrdiff_t SlotOf(TOperation operation) {
     } raw;
     static_assert(sizeof raw == sizeof operation);
     std::memcpy(&raw, &operation, sizeof raw);
+    if ((raw.Pointer & 1) == 0 || raw.Adjustment != 0) return -1;
     return (raw.Pointer - 1) / std::ptrdiff_t{sizeof(void*)};
 }
 
