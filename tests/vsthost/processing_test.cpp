@@ -191,6 +191,11 @@ TEST_F(Programs, AreNamedBySwitchingAndAlwaysSwitchedBack) {
     EXPECT_EQ(plugin.GetProgramName(1), L"");
     EXPECT_EQ(TakeCalls({effBeginSetProgram, effSetProgram, effEndSetProgram}),
               (TCalls{{effBeginSetProgram}, {effSetProgram, 0, 1}, {effSetProgram}, {effEndSetProgram}}));
+
+    // The visit that raised is over: the program that the plug-in now goes to by itself is named by the backup.
+    Script.RaisesAt = TFixtureScript::kNever;
+    Script.Program = 2;
+    EXPECT_EQ(plugin.GetProgramName(2), L"One");
 }
 
 TEST_F(Programs, AreNotTakenForChangedByThePluginWhileWeVisitOneForItsName) {
