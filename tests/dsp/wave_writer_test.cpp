@@ -1,8 +1,10 @@
 #include "dsp/sample/wave_writer.h"
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -140,14 +142,26 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
     Sample.NoTempo = true;
     EXPECT_EQ(WordsOf(Save(Sample).Bodies["acid"]), (TWords{0, 0x80003C, 0, 4, 0x40004, 0}));
 
-    // A hair below the root note is the root note, not a semitone above it less a hair; tunings far out of range
-    // reach the ends of the keyboard in whole semitones.
-    const std::pair<double, uint32_t> tunings[] = {{-1e-12, 60}, {-1e12, 127}, {1e12, 0}};
-    for (const auto& [fineTune, unityNote] : tunings) {
-        Sample.FineTune = fineTune;
+    // A hair below the root note is the root note, not a semitone above it less a hair, and a hair below the next
+    // semitone is nearly all of this one; tunings far out of range reach the ends of the keyboard in whole
+    // semitones, also from a root note far below it.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct TTuning {
+        double FineTune;
+        int RootNote;
+        uint32_t UnityNote, PitchFraction;
+    };
+    const TTuning tunings[] = {{-1e-12, 60, 60, 0},       {99.9999, 60, 60, 4294963001},
+                               {-99.9999, 60, 61, 4295},  {-1e12, 60, 127, 0},
+                               {1e12, 60, 0, 0},          {1e300, 60, 0, 0},
+                               {-kInfinity, 60, 127, 0},  {kInfinity, 60, 0, 0},
+                               {kInfinity, INT_MIN, 0, 0}};
+    for (const TTuning& tuning : tunings) {
+        Sample.FineTune = tuning.FineTune;
+        Sample.RootNote = tuning.RootNote;
         const TWords sampler = WordsOf(Save(Sample).Bodies["smpl"]);
-        EXPECT_EQ(sampler.at(3), unityNote) << fineTune;
-        EXPECT_EQ(sampler.at(4), 0u) << fineTune;
+        EXPECT_EQ(sampler.at(3), tuning.UnityNote) << tuning.FineTune << ' ' << tuning.RootNote;
+        EXPECT_EQ(sampler.at(4), tuning.PitchFraction) << tuning.FineTune << ' ' << tuning.RootNote;
     }
 }
 

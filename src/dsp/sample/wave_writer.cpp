@@ -96,18 +96,21 @@ private:
 
     void WriteSampler() {
         // Floors by way of an offset, so that a tuning a hair below a semitone counts as that semitone. Far below the
-        // offset the count stops there, where the unity note has long reached the top note, rather than overflow.
+        // offset, and far above, the count stops, where the unity note has long reached an end of the keyboard,
+        // rather than overflow; the rest of a tuning beyond the top stop is no fraction of a semitone.
         constexpr int kOffset = 12000;
-        const int64_t semitones = Trunc64(std::max(FSample.FineTune / kCentsPerSemitone + kOffset, 0.0)) - kOffset;
+        constexpr double kTopStop = 0x1p52;
+        const int64_t semitones =
+            Trunc64(std::clamp(FSample.FineTune / kCentsPerSemitone + kOffset, 0.0, kTopStop)) - kOffset;
         const double cents = FSample.FineTune - kCentsPerSemitone * semitones;
+        const double fraction = cents < kCentsPerSemitone ? cents * (kFixedPointScale / kCentsPerSemitone) : 0;
         constexpr double kNanosecondsPerSecond = 1e9;
         FSample.Loop.CueId = HasLoop() ? kLoopCueId : kNoCue;
         FRiff.BeginList("smpl");
-        FRiff.Write(
-            TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(kNanosecondsPerSecond / FSample.SampleRate())),
-                           .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
-                           .PitchFraction = Saturated32(Round64(cents * (kFixedPointScale / kCentsPerSemitone))),
-                           .LoopCount = HasLoop()});
+        FRiff.Write(TSamplerHeader{.SamplePeriodNs = Saturated32(Round64(kNanosecondsPerSecond / FSample.SampleRate())),
+                                   .UnityNote = MidiNote(int64_t{FSample.RootNote} - semitones),
+                                   .PitchFraction = Saturated32(Round64(fraction)),
+                                   .LoopCount = HasLoop()});
         if (HasLoop())
             FRiff.Write(TSamplerLoop{.Start = PositionOf(FSample.Loop.Start), .End = PositionOf(FSample.Loop.End)});
         FRiff.EndList();
