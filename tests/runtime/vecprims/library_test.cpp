@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -24,6 +25,11 @@ std::ptrdiff_t SlotOf(TOperation operation) {
     std::memcpy(&raw, &operation, sizeof raw);
     if ((raw.Pointer & 1) == 0 || raw.Adjustment != 0) return -1;
     return (raw.Pointer - 1) / std::ptrdiff_t{sizeof(void*)};
+}
+
+template <class... TOperations>
+std::array<std::ptrdiff_t, sizeof...(TOperations)> SlotsOf(TOperations... operations) {
+    return {SlotOf(operations)...};
 }
 
 TEST(VecPrimsLibrary, ExportsEveryEntryAndAWorkingRenderer) {
@@ -52,32 +58,12 @@ TEST(VecPrimsLibrary, RendererSlotsKeepTheOrderOfTheLibrarysInterface) {
     using TLinear = void (R::*)(double, double, double, double, TPaintSlot) noexcept;
     using TRadial = void (R::*)(double, double, double, double, double, TPaintSlot) noexcept;
     // The operations that callers of the library rely on, in its order; others may lie between them.
-    const std::ptrdiff_t slots[] = {SlotOf(&R::Release),
-                                    SlotOf(&R::AttachBuffer),
-                                    SlotOf(&R::SetRenderOption),
-                                    SlotOf(&R::SetFillColor),
-                                    SlotOf(&R::SetLineColor),
-                                    SlotOf(&R::SetLineWidth),
-                                    SlotOf(&R::SetDrawMode),
-                                    SlotOf(&R::ResetTransform),
-                                    SlotOf(&R::Rotate),
-                                    SlotOf(&R::Scale),
-                                    SlotOf(&R::Translate),
-                                    SlotOf(&R::BeginPath),
-                                    SlotOf(TPointTo{&R::MoveTo}),
-                                    SlotOf(TPointTo{&R::LineTo}),
-                                    SlotOf(TQuadTo{&R::QuadTo}),
-                                    SlotOf(TCurveTo{&R::CurveTo}),
-                                    SlotOf(&R::Ellipse),
-                                    SlotOf(&R::ClosePath),
-                                    SlotOf(&R::FillPath),
-                                    SlotOf(&R::GradientRamp),
-                                    SlotOf(TLinear{&R::SetLinearGradient}),
-                                    SlotOf(TRadial{&R::SetRadialGradient}),
-                                    SlotOf(&R::SetClipBox),
-                                    SlotOf(&R::HitTest),
-                                    SlotOf(&R::SetResolutionScale),
-                                    SlotOf(&R::SetContour)};
+    const auto slots =
+        SlotsOf(&R::Release, &R::AttachBuffer, &R::SetRenderOption, &R::SetFillColor, &R::SetLineColor,
+                &R::SetLineWidth, &R::SetDrawMode, &R::ResetTransform, &R::Rotate, &R::Scale, &R::Translate,
+                &R::BeginPath, TPointTo{&R::MoveTo}, TPointTo{&R::LineTo}, TQuadTo{&R::QuadTo}, TCurveTo{&R::CurveTo},
+                &R::Ellipse, &R::ClosePath, &R::FillPath, &R::GradientRamp, TLinear{&R::SetLinearGradient},
+                TRadial{&R::SetRadialGradient}, &R::SetClipBox, &R::HitTest, &R::SetResolutionScale, &R::SetContour);
     EXPECT_EQ(slots[0], 0);
     EXPECT_TRUE(std::ranges::adjacent_find(slots, std::greater_equal{}) == std::end(slots))
         << testing::PrintToString(slots);
