@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kChannelCount = 2;
 constexpr int kHeadroom = 4;
 constexpr int kCapacityStep = 32;
 /// A longer block is rendered in slices.
@@ -26,6 +27,9 @@ void TChannelBuffers::Process(TBaseAudioPlugin& engine, const float* source, flo
     float* outputs[] = {Buffer(2), Buffer(3)};
     // A stereo frame is laid out like a complex number.
     ippsCplxToReal_32fc(reinterpret_cast<const TComplex32*>(source), inputs[0], inputs[1], frames);
-    engine.Process(inputs, outputs, frames);
-    ippsRealToCplx_32f(outputs[0], outputs[1], reinterpret_cast<TComplex32*>(dest), frames);
+    if (engine.Process(inputs, outputs, frames)) {
+        ippsRealToCplx_32f(outputs[0], outputs[1], reinterpret_cast<TComplex32*>(dest), frames);
+    } else {
+        MoveSingles(source, dest, std::int64_t{frames} * kChannelCount);
+    }
 }

@@ -13,7 +13,8 @@ public:
     void EnsureBuffers(int blockSize);
     void FreeBuffers() { FSamples = {}; }
 
-    /// At most `Capacity` frames; `dest` may be `source`. Allocates nothing.
+    /// At most `Capacity` frames; `dest` may be `source`. When the engine renders nothing, as one without the entry
+    /// that renders, the sound passes through as it does without an engine. Allocates nothing.
     void Process(TBaseAudioPlugin& engine, const float* source, float* dest, int frames);
 
 private:

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "vsthost/audio_plugin_editor.h"
@@ -56,9 +57,12 @@ public:
 
     // Sound and notes
 
-    /// Each array has a pointer for every channel of the plug-in. Allocates nothing.
-    virtual void Process(float** /*inputs*/, float** /*outputs*/, int /*frames*/) {}
-    /// The same with the addresses of the arrays, for plug-ins that have `capDirect`.
+    /// A pointer to the samples of each of the caller's channels.
+    using TChannels = std::span<float*>;
+    /// The plug-in hears silence on the inputs that it has beyond the caller's, and what it renders on such outputs is
+    /// lost. Answers whether it rendered; if not, the outputs are as they were. Allocates nothing.
+    virtual bool Process(TChannels /*inputs*/, TChannels /*outputs*/, int /*frames*/) { return false; }
+    /// For plug-ins that have `capDirect`: the addresses of arrays with a pointer for every channel of the plug-in.
     virtual void ProcessDirect(float*** /*inputs*/, float*** /*outputs*/, int /*frames*/) {}
     bool Active() const { return FActive; }
     virtual void SetActive(bool active) { FActive = active; }
@@ -86,7 +90,7 @@ public:
     int BlockSize() const { return FBlockSize; }
     virtual void SetBlockSize(int frames) { StoreBlockSize(frames); }
     /// Changes only the answer that the plug-in gets when it asks.
-    void StoreBlockSize(int frames) { FBlockSize = frames; }
+    virtual void StoreBlockSize(int frames) { FBlockSize = frames; }
     double Tempo() const { return FTempo; }
     virtual void SetTempo(double bpm);
     virtual void SetTimeSignature(int numerator, int denominator, int ticksPerQuarter);

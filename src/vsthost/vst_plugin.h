@@ -8,6 +8,7 @@
 #include "vsthost/vst2/effect.h"
 #include "vsthost/vst2/event_queue.h"
 #include "vsthost/vst2/programs.h"
+#include "vsthost/vst2/spare_channels.h"
 
 /// The host's side of every VST 2 connection. No exception leaves it.
 std::intptr_t AudioMasterCallback(AEffect* effect, std::int32_t opcode, std::int32_t index, std::intptr_t value,
@@ -51,8 +52,8 @@ public:
     void CheckLatency(bool notify) override;
     void SetOption(int index, bool value) override;
 
-    /// Without a plug-in the outputs stay as they are.
-    void Process(float** inputs, float** outputs, int frames) override;
+    /// Without a plug-in, or one without the entry that renders, the outputs stay as they are.
+    bool Process(TChannels inputs, TChannels outputs, int frames) override;
     void ProcessDirect(float*** inputs, float*** outputs, int frames) override;
     void SetActive(bool active) override;
     void Reset() override;
@@ -63,6 +64,7 @@ public:
 
     void SetSampleRate(int rate) override;
     void SetBlockSize(int frames) override;
+    void StoreBlockSize(int frames) override;
     void SetTempo(double bpm) override;
     void SetPlaying(bool playing) override;
 
@@ -146,6 +148,7 @@ private:
     TVstPrograms FPrograms{*this, FEffect};
     TProgramBackup FStoredBackup;
     TVstEventQueue FEvents;
+    TSpareChannels FSpareChannels;
 
     VstTimeInfo FTimeInfo{};
     std::atomic<bool> FTransportChanged = false;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/startup.h"
+#include "platform/ui/startup.h"
+#include "vsthost/audio_plugin.h"
+
 namespace {
 
 TEST(ChannelBuffers, GrowWithRoomToSpareAndNeverShrink) {
@@ -16,6 +20,18 @@ TEST(ChannelBuffers, GrowWithRoomToSpareAndNeverShrink) {
     }
     buffers.FreeBuffers();
     EXPECT_EQ(buffers.Capacity(), 0);
+}
+
+TEST(ChannelBuffers, LetTheSoundThroughWhenTheEngineRendersNothing) {
+    const TStartupSequence library{std::array{kPlatformStartup, kBaseStartup}};
+    TChannelBuffers buffers;
+    buffers.EnsureBuffers(2);
+    // One that renders nothing, as one without the entry that renders.
+    TBaseAudioPlugin engine(nullptr, {}, {});
+    const std::vector<float> source{0.1f, -0.2f, 0.3f, -0.4f};
+    std::vector<float> dest(source.size(), 9.0f);
+    buffers.Process(engine, source.data(), dest.data(), 2);
+    EXPECT_EQ(dest, source);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@ namespace {
 
 class Processing : public THosting {
 protected:
-    /// One frame into buffers that hold something already.
-    float ProcessFrame() {
+    /// One frame into buffers that hold something already. Answers what the right one then holds.
+    float ProcessFrame(bool rendered = true) {
         float input = 0.25f;
         float left = 9;
         float right = 9;
         float* inputs[] = {&input, &input};
         float* outputs[] = {&left, &right};
-        Plugin->Process(inputs, outputs, 1);
+        EXPECT_EQ(Plugin->Process(inputs, outputs, 1), rendered);
         return right;
     }
 };
@@ -22,6 +22,46 @@ TEST_F(Processing, OutputsHoldOnlyTheResult) {
         Script.Flags = flags;
         Load();
         EXPECT_EQ(ProcessFrame(), 0.5f);
+    }
+}
+
+TEST_F(Processing, APluginOfOtherChannelCountsReachesOnlyTheCallersChannels) {
+    // More frames than a slice of the spare channels, which is the block size.
+    constexpr int kFrames = 1000;
+    // The channels that the plug-in declares on each side, and what each of the caller's outputs then holds.
+    constexpr std::pair<int, float> kCounts[] = {{64, 0.5f}, {0, 9}, {-1, 9}};
+    for (const int flags : {int{effFlagsCanReplacing}, 0}) {
+        for (const auto& [declared, heard] : kCounts) {
+            SCOPED_TRACE(testing::Message() << declared << " channels, flags " << flags);
+            Script.Flags = flags;
+            Script.Channels = declared;
+            Load();
+            std::vector<float> input(kFrames, 0.25f), left(kFrames, 9), right(kFrames, 9);
+            // Past the caller's two pointers lie more, to a buffer of another's that the plug-in must not reach.
+            std::vector<float> another(kFrames, 7);
+            std::vector<float*> inputs(64, another.data()), outputs(64, another.data());
+            inputs[0] = inputs[1] = input.data();
+            outputs[0] = left.data();
+            outputs[1] = right.data();
+
+            EXPECT_TRUE(Plugin->Process(std::span(inputs).first(2), std::span(outputs).first(2), kFrames));
+            EXPECT_EQ(left, std::vector(kFrames, heard));
+            EXPECT_EQ(right, std::vector(kFrames, heard));
+            EXPECT_EQ(another, std::vector(kFrames, 7.0f));
+            std::vector<float> loudest(std::max(declared, 0), 0.0f);
+            std::fill_n(loudest.begin(), std::min(std::ssize(loudest), std::ptrdiff_t{2}), 0.25f);
+            EXPECT_EQ(Script.Loudest, loudest) << "the channels beyond the caller's are silent";
+        }
+    }
+}
+
+TEST_F(Processing, APluginWithoutItsRenderingEntryLeavesTheOutputsAsTheyWere) {
+    Script.Renders = false;
+    for (const int flags : {int{effFlagsCanReplacing}, 0}) {
+        Script.Flags = flags;
+        Load();
+        EXPECT_EQ(ProcessFrame(false), 9);
+        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), 1u) << "its events are still handed over";
     }
 }
 

@@ -68,6 +68,7 @@ void TVSTPlugin::UpdateInfo() {
     FHasEditor = !FNoOwnEditor || !FEditors.empty();
     FIsSynth = FEffect.HasFlag(effFlagsIsSynth);
     FInitialDelay = FEffect->initialDelay;
+    FSpareChannels.Prepare(FEffect->numInputs, FEffect->numOutputs, FBlockSize);
     FTakesMidi = FEffect.CanDo("receiveVstMidiEvent") >= 0 || ForceMidi;
     FCapabilities = kVst2Capabilities.With(capManyInputs, Pins(psInput).size() > 1)
                         .With(capManyOutputs, Pins(psOutput).size() > 1)

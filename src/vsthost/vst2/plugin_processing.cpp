@@ -15,22 +15,30 @@ constexpr std::int32_t kSetTempoOpcode = 0x10000;
 
 // Sound and notes
 
-void TVSTPlugin::Process(float** inputs, float** outputs, int frames) {
-    if (!FEffect) return;
+bool TVSTPlugin::Process(TChannels inputs, TChannels outputs, int frames) {
+    if (!FEffect) return false;
     DeliverEvents();
-    if (Capabilities().Has(capReplacing)) {
-        FEffect->processReplacing(FEffect.Get(), inputs, outputs, frames);
-    } else {
-        for (int channel = 0; channel < FEffect->numOutputs; ++channel) std::fill_n(outputs[channel], frames, 0.0f);
-        FEffect->process(FEffect.Get(), inputs, outputs, frames);
-    }
+    const bool isReplacing = Capabilities().Has(capReplacing);
+    const auto entry = isReplacing ? FEffect->processReplacing : FEffect->process;
+    const int outputCount = FEffect->numOutputs;
+    const auto render = [&](float** in, float** out, int slice) {
+        if (!isReplacing) {
+            for (int channel = 0; channel < outputCount; ++channel) std::fill_n(out[channel], slice, 0.0f);
+        }
+        entry(FEffect.Get(), in, out, slice);
+    };
+    const bool rendered =
+        entry && FSpareChannels.Render(inputs, outputs, FEffect->numInputs, outputCount, frames, render);
     FEvents.FreeEventBuffers();
+    return rendered;
 }
 
 void TVSTPlugin::ProcessDirect(float*** inputs, float*** outputs, int frames) {
     if (!FEffect) return;
     DeliverEvents();
-    if (FEffect.HasFlag(kEffectCanProcessDirect)) FEffect->processReplacing(FEffect.Get(), *inputs, *outputs, frames);
+    if (FEffect.HasFlag(kEffectCanProcessDirect) && FEffect->processReplacing) {
+        FEffect->processReplacing(FEffect.Get(), *inputs, *outputs, frames);
+    }
     FEvents.FreeEventBuffers();
 }
 
@@ -78,6 +86,11 @@ void TVSTPlugin::SetSampleRate(int rate) {
 void TVSTPlugin::SetBlockSize(int frames) {
     TBaseAudioPlugin::SetBlockSize(frames);
     SendWhileSuspended(effSetBlockSize, frames, 0);
+}
+
+void TVSTPlugin::StoreBlockSize(int frames) {
+    TBaseAudioPlugin::StoreBlockSize(frames);
+    if (FEffect) FSpareChannels.Prepare(FEffect->numInputs, FEffect->numOutputs, frames);
 }
 
 void TVSTPlugin::SendWhileSuspended(TEffectOpcode opcode, std::intptr_t value, float opt) {

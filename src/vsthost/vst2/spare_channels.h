@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+/// Stands in for the channels that a plug-in declares beyond those that its caller gives, so that the plug-in never
+/// reads or writes past the caller's arrays: the inputs beyond them are silent, and what it writes to the outputs
+/// beyond them is thrown away. `Prepare` runs on the owner's thread and not while `Render` does; `Render` runs on the
+/// audio thread and allocates nothing.
+class TSpareChannels {
+public:
+    /// Room for a plug-in of these channel counts, `frames` at a time; never shrinks.
+    void Prepare(int inputs, int outputs, int frames);
+
+    /// Has `render`(input array, output array, frames) render the block for a plug-in that declares `inputs` and
+    /// `outputs` channels. When the caller gives as many, its own arrays are handed on; otherwise the block is rendered
+    /// in slices as long as the spare buffers, with the caller's channels first. Answers false, and renders nothing,
+    /// when the counts outgrow what was prepared.
+    template <class TRender>
+    bool Render(std::span<float*> callerInputs, std::span<float*> callerOutputs, int inputs, int outputs, int frames,
+                TRender&& render);
+
+private:
+    /// Points `channels` at the caller's, `done` frames on, and the rest at `spare`.
+    static void Point(std::vector<float*>& channels, std::span<float*> caller, int done, float* spare);
+
+    std::vector<float*> FInputs;
+    std::vector<float*> FOutputs;
+    std::vector<float> FSilence;
+    std::vector<float> FDiscarded;
+};
+
+template <class TRender>
+bool TSpareChannels::Render(std::span<float*> callerInputs, std::span<float*> callerOutputs, int inputs, int outputs,
+                            int frames, TRender&& render) {
+    if (std::ssize(callerInputs) >= inputs && std::ssize(callerOutputs) >= outputs) {
+        render(callerInputs.data(), callerOutputs.data(), frames);
+        return true;
+    }
+    if (inputs > std::ssize(FInputs) || outputs > std::ssize(FOutputs) || FSilence.empty()) return false;
+    for (int done = 0; done < frames;) {
+        const int slice = std::min(frames - done, static_cast<int>(FSilence.size()));
+        Point(FInputs, callerInputs, done, FSilence.data());
+        Point(FOutputs, callerOutputs, done, FDiscarded.data());
+        // The plug-in may have written into its inputs.
+        std::fill_n(FSilence.begin(), slice, 0.0f);
+        render(FInputs.data(), FOutputs.data(), slice);
+        done += slice;
+    }
+    return true;
+}
