@@ -120,6 +120,20 @@ TEST_F(Callback, PassesOnAutomationEventsAndVendorRequests) {
     EXPECT_EQ(told, 5);
 }
 
+TEST_F(Callback, EventsPassOverTheHolesInTheirList) {
+    VstMidiEvent note{.type = kVstMidiType, .midiData = {0x90, 60, 100}};
+    VstEvents holeFirst{1, 0, {nullptr}};
+    VstEvents holeSecond{2, 0, {reinterpret_cast<VstEvent*>(&note), nullptr}};
+    Script.OnProcess = [&] {
+        for (VstEvents* events : {&holeFirst, &holeSecond}) Script.AskHost(audioMasterProcessEvents, 0, 0, events);
+    };
+    Load();
+    float sample = 0;
+    float* channels[] = {&sample, &sample};
+    Plugin->Process(channels, channels, 1);
+    EXPECT_EQ(Owner.Midi, std::vector{0x643C90u});
+}
+
 TEST_F(Callback, FollowsAPluginThatChangesItself) {
     TVSTPlugin& plugin = Load();
     Script.Effect.initialDelay = 64;

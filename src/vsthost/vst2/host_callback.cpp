@@ -125,6 +125,8 @@ void TVSTPlugin::ReceiveEvents(const VstEvents& events) {
     const auto* list =
         reinterpret_cast<VstEvent* const*>(reinterpret_cast<const char*>(&events) + offsetof(VstEvents, events));
     for (const VstEvent* event : std::span(list, std::max(events.numEvents, 0))) {
+        // Some plug-ins leave holes in their lists.
+        if (!event) continue;
         if (event->type == kVstMidiType) {
             const auto& data = reinterpret_cast<const VstMidiEvent*>(event)->midiData;
             NotifyMidiOut(data[0] | data[1] << 8 | data[2] << 16, true, kOwnPort);
