@@ -145,7 +145,9 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
     // A hair below the root note is the root note, not a semitone above it less a hair, and a hair below the next
     // semitone is nearly all of this one; tunings far out of range reach the ends of the keyboard in whole
     // semitones, also from a root note far below it, and the instrument chunk's fine tune stops at half a semitone.
+    // A tuning that is not a number is no tuning at all.
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     struct TTuning {
         double FineTune;
         int RootNote;
@@ -163,6 +165,7 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
         {-kInfinity, 60, 127, 0, 127, -50},
         {kInfinity, 60, 0, 0, 0, 50},
         {kInfinity, INT_MIN, 0, 0, 0, 50},
+        {kNaN, 60, 60, 0, 60, 0},
     };
     for (const TTuning& tuning : tunings) {
         Sample.FineTune = tuning.FineTune;
