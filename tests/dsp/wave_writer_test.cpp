@@ -144,24 +144,39 @@ TEST_F(WaveMetadata, EveryChunkCountsFromTheFirstFrameWritten) {
 
     // A hair below the root note is the root note, not a semitone above it less a hair, and a hair below the next
     // semitone is nearly all of this one; tunings far out of range reach the ends of the keyboard in whole
-    // semitones, also from a root note far below it.
+    // semitones, also from a root note far below it, and the instrument chunk's fine tune stops at half a semitone.
+    // A tuning that is not a number is no tuning at all.
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     struct TTuning {
         double FineTune;
         int RootNote;
         uint32_t UnityNote, PitchFraction;
+        int UnshiftedNote, InstrumentFineTune;
     };
-    const TTuning tunings[] = {{-1e-12, 60, 60, 0},       {99.9999, 60, 60, 4294963001},
-                               {-99.9999, 60, 61, 4295},  {-1e12, 60, 127, 0},
-                               {1e12, 60, 0, 0},          {1e300, 60, 0, 0},
-                               {-kInfinity, 60, 127, 0},  {kInfinity, 60, 0, 0},
-                               {kInfinity, INT_MIN, 0, 0}};
+    const TTuning tunings[] = {
+        {0, 60, 60, 0, 60, 0},
+        {-1e-12, 60, 60, 0, 60, 0},
+        {99.9999, 60, 60, 4294963001, 59, 0},
+        {-99.9999, 60, 61, 4295, 61, 0},
+        {-1e12, 60, 127, 0, 127, -50},
+        {1e12, 60, 0, 0, 0, 50},
+        {1e300, 60, 0, 0, 0, 50},
+        {-kInfinity, 60, 127, 0, 127, -50},
+        {kInfinity, 60, 0, 0, 0, 50},
+        {kInfinity, INT_MIN, 0, 0, 0, 50},
+        {kNaN, 60, 60, 0, 60, 0},
+    };
     for (const TTuning& tuning : tunings) {
         Sample.FineTune = tuning.FineTune;
         Sample.RootNote = tuning.RootNote;
-        const TWords sampler = WordsOf(Save(Sample).Bodies["smpl"]);
+        const auto chunks = Save(Sample).Bodies;
+        const TWords sampler = WordsOf(chunks.at("smpl"));
+        const std::string& instrument = chunks.at("inst");
         EXPECT_EQ(sampler.at(3), tuning.UnityNote) << tuning.FineTune << ' ' << tuning.RootNote;
         EXPECT_EQ(sampler.at(4), tuning.PitchFraction) << tuning.FineTune << ' ' << tuning.RootNote;
+        EXPECT_EQ(int{static_cast<uint8_t>(instrument.at(0))}, tuning.UnshiftedNote) << tuning.FineTune;
+        EXPECT_EQ(int{static_cast<int8_t>(instrument.at(1))}, tuning.InstrumentFineTune) << tuning.FineTune;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dsp/sample/wave_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "dsp/sample/riff_writer.h"
@@ -41,6 +42,8 @@ private:
     bool Holds(int64_t frame) const { return frame >= FFirst && frame <= FLast; }
     uint32_t PositionOf(int64_t frame) const { return Saturated32(frame - FFirst); }
     bool HasLoop() const { return Wants(woLoop) && Holds(FSample.Loop.Start) && Holds(FSample.Loop.End); }
+    /// Cents; a tuning that is not a number is none, in every chunk alike.
+    double FineTune() const { return std::isnan(FSample.FineTune) ? 0 : FSample.FineTune; }
 
     template <class T>
     void WriteRecord(TChunkId id, const T& record) {
@@ -101,8 +104,8 @@ private:
         constexpr int kOffset = 12000;
         constexpr double kTopStop = 0x1p52;
         const int64_t semitones =
-            Trunc64(std::clamp(FSample.FineTune / kCentsPerSemitone + kOffset, 0.0, kTopStop)) - kOffset;
-        const double cents = FSample.FineTune - kCentsPerSemitone * semitones;
+            Trunc64(std::clamp(FineTune() / kCentsPerSemitone + kOffset, 0.0, kTopStop)) - kOffset;
+        const double cents = FineTune() - kCentsPerSemitone * semitones;
         const double fraction = cents < kCentsPerSemitone ? cents * (kFixedPointScale / kCentsPerSemitone) : 0;
         constexpr double kNanosecondsPerSecond = 1e9;
         FSample.Loop.CueId = HasLoop() ? kLoopCueId : kNoCue;
@@ -118,8 +121,8 @@ private:
 
     void WriteInstrument() {
         constexpr int kMostCents = 50;
-        const int semitones = Round(FSample.FineTune / kCentsPerSemitone);
-        const int cents = Round(FSample.FineTune - kCentsPerSemitone * semitones);
+        const int semitones = Round(FineTune() / kCentsPerSemitone);
+        const int cents = Round(FineTune() - kCentsPerSemitone * semitones);
         WriteRecord("inst", TInstrument{.UnshiftedNote = MidiNote(int64_t{FSample.RootNote} - semitones),
                                         .FineTune = static_cast<int8_t>(std::clamp(cents, -kMostCents, kMostCents)),
                                         .KeyLow = static_cast<uint8_t>(FSample.KeyLow),
