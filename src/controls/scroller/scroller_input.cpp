@@ -153,7 +153,11 @@ void TQuickScroller::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     TQuickBorderedControl::MouseUp(button, shift, x, y);
     const TDragMode mode = std::exchange(FDrag.Mode, TDragMode::None);
     ReleaseQuickCapture(*this);
-    if (mode == TDragMode::None) return;
+    if (mode == TDragMode::None) {
+        // A finger on the track lit the knob even when its press went to an arrow, or started nothing.
+        if (shift.Has(ssTouch)) FKnob->SetHover(false);
+        return;
+    }
 
     const bool wasEndless = mode == TDragMode::Endless;
     if (wasEndless) EndEndlessDrag();

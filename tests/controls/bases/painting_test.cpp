@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "controls/bases/patches.h"
+#include "controls/bordered_control.h"
 #include "controls/painting/scrolling.h"
 #include "support/ui/leaks.h"
 
@@ -193,6 +194,33 @@ TEST(Painting, AWindowThatPaintsItselfDrawsWhatItNewlyCovers) {
     window.PaintPending();
     EXPECT_EQ(TSnapshot::OfScreen(window.Root()).InkBounds(kBack), inner->BoundsRect());
     EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Count(kRed), 70 * 30);
+}
+
+TEST(Painting, ASeeThroughOrFramedWindowHasItsParentRedrawWhatItNewlyCovers) {
+    // Each paints itself, and its root leaves it out of its own picture: what the root is asked to redraw is the thing
+    // to watch.
+    const struct {
+        const char* Name;
+        bool Transparent;
+        TQuickBorderStyle Frame;
+    } kCases[] = {{"transparent", true, bsNone}, {"framed outside its client area", false, bsSingle}};
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.Name);
+        TTestWindow window(100, 60);
+        auto* inner = window.Add<TPatchOf<TQuickBorderedControl>>({20, 10, 60, 40}, [&](auto& pane) {
+            pane.SetColor(kRed);
+            pane.SetTransparent(row.Transparent);
+            pane.SetBorderStyle(row.Frame);
+        });
+        SetPaintRoot(*inner, true);
+        window.Show();
+        window.PaintPending();
+
+        inner->SetWidth(70);
+        EXPECT_EQ(window.PendingRect(), (TRect{20, 10, 90, 40})) << "what it covered before and what it covers now";
+        window.PaintPending();
+        EXPECT_EQ(TSnapshot::OfScreen(window.Root()).InkBounds(kBack), inner->BoundsRect());
+    }
 }
 
 TEST(Painting, ControlsOnAnOrdinaryWindowPaintThemselves) {

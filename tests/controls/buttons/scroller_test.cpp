@@ -69,6 +69,29 @@ TEST_F(Scroller, OnlyAFingerOnTheTrackLightsTheKnob) {
     }
 }
 
+TEST_F(Scroller, AFingerHandedToAnArrowPutsTheKnobOutWhenLifted) {
+    // The release goes to the arrow that took the press, unless the capture was taken away from it first.
+    const struct {
+        const char* Name;
+        TShiftState Source;
+        bool CaptureTaken;
+        bool Lit;
+    } kCases[] = {
+        {"finger", ssTouch, false, false},
+        {"finger, after the capture was taken", ssTouch, true, false},
+        {"mouse, after the capture was taken, still over the bar", {}, true, true},
+    };
+    for (const auto& row : kCases) {
+        TQuickScroller& bar = Add(nbSlideKnob | nbIncrementalScroll);
+        Window.Press(bar, {150, 8}, mbLeft, SourceToKeys(row.Source));
+        ASSERT_TRUE(bar.Arrow(1)->Down()) << row.Name;
+        if (row.CaptureTaken) ReleaseCapture();
+        Window.Release(mbLeft, SourceToKeys(row.Source));
+        EXPECT_EQ(bar.Knob().Hover(), row.Lit) << row.Name;
+        Free(&bar);
+    }
+}
+
 TEST_F(Scroller, ATrackPressCentresTheKnobOrDragsItFromWhereItIs) {
     const struct {
         const char* Name;
