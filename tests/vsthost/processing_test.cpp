@@ -55,6 +55,32 @@ TEST_F(Processing, APluginOfOtherChannelCountsReachesOnlyTheCallersChannels) {
     }
 }
 
+TEST_F(Processing, APluginThatGrowsWhileItRendersKeepsTheArraysItWasHanded) {
+    // Two slices: in the first the plug-in tells of more channels, which it uses from the second on.
+    constexpr int kFrames = 1000;
+    constexpr int kGrown = 4096;
+    Script.Channels = 64;
+    Load();
+    int slices = 0;
+    Script.OnProcess = [&] {
+        if (++slices > 1) {
+            Script.Channels = kGrown;
+            return;
+        }
+        Script.Effect.numInputs = Script.Effect.numOutputs = kGrown;
+        Script.AskHost(audioMasterIOChanged);
+    };
+    std::vector<float> input(kFrames, 0.25f), left(kFrames, 9), right(kFrames, 9);
+    float* inputs[] = {input.data(), input.data()};
+    float* outputs[] = {left.data(), right.data()};
+
+    EXPECT_TRUE(Plugin->Process(inputs, outputs, kFrames));
+    EXPECT_EQ(slices, 2);
+    EXPECT_EQ(left, std::vector(kFrames, 0.5f));
+    EXPECT_EQ(right, std::vector(kFrames, 0.5f));
+    EXPECT_EQ(std::ranges::count(Script.Loudest, 0.0f), kGrown - 2) << "the channels beyond the caller's are silent";
+}
+
 TEST_F(Processing, APluginWithoutItsRenderingEntryLeavesTheOutputsAsTheyWere) {
     Script.Renders = false;
     for (const int flags : {int{effFlagsCanReplacing}, 0}) {
