@@ -84,10 +84,15 @@ TEST_F(Processing, APluginThatGrowsWhileItRendersKeepsTheArraysItWasHanded) {
 TEST_F(Processing, APluginWithoutItsRenderingEntryLeavesTheOutputsAsTheyWere) {
     Script.Renders = false;
     for (const int flags : {int{effFlagsCanReplacing}, 0}) {
-        Script.Flags = flags;
+        Script.Flags = flags | kEffectCanProcessDirect;
         Load();
         EXPECT_EQ(ProcessFrame(false), 9);
-        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), 1u) << "its events are still handed over";
+        float sample = 1;
+        float* channels[] = {&sample, &sample};
+        float** address = channels;
+        Plugin->ProcessDirect(&address, &address, 1);
+        EXPECT_EQ(sample, 1);
+        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), 2u) << "its events are still handed over";
     }
 }
 
