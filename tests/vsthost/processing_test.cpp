@@ -96,6 +96,22 @@ TEST_F(Processing, APluginWithoutItsRenderingEntryLeavesTheOutputsAsTheyWere) {
     }
 }
 
+TEST_F(Processing, APluginWithoutItsOtherEntriesIsDrivenAsIfTheyDidNothing) {
+    Script.HasParameterEntries = false;
+    Load().SetParamValue(0, 1);
+    EXPECT_EQ(Plugin->GetParamValue(0), 0);
+    EXPECT_EQ(ProcessFrame(), 0.5f);
+
+    Script.HasParameterEntries = true;
+    Script.HasDispatcher = false;
+    Load().SetParamValue(0, 1);
+    EXPECT_TRUE(Plugin->Opened());
+    EXPECT_EQ(Plugin->GetParamDisplay(0), L"");
+    EXPECT_EQ(Plugin->GetProgramName(0), L"");
+    EXPECT_EQ(ProcessFrame(), 0.5f);
+    Plugin.reset();
+}
+
 TEST_F(Processing, DirectlyReachesOnlyAPluginThatOffersIt) {
     for (const bool isOffered : {false, true}) {
         if (isOffered) Script.Flags |= kEffectCanProcessDirect;
