@@ -44,7 +44,9 @@ TEST_F(Processing, APluginOfOtherChannelCountsReachesOnlyTheCallersChannels) {
             outputs[0] = left.data();
             outputs[1] = right.data();
 
+            const size_t allocations = AllocationCount();
             EXPECT_TRUE(Plugin->Process(std::span(inputs).first(2), std::span(outputs).first(2), kFrames));
+            EXPECT_EQ(AllocationCount(), allocations);
             EXPECT_EQ(left, std::vector(kFrames, heard));
             EXPECT_EQ(right, std::vector(kFrames, heard));
             EXPECT_EQ(another, std::vector(kFrames, 7.0f));
