@@ -44,7 +44,9 @@ TEST_F(Processing, APluginOfOtherChannelCountsReachesOnlyTheCallersChannels) {
             outputs[0] = left.data();
             outputs[1] = right.data();
 
+            const size_t allocations = AllocationCount();
             EXPECT_TRUE(Plugin->Process(std::span(inputs).first(2), std::span(outputs).first(2), kFrames));
+            EXPECT_EQ(AllocationCount(), allocations);
             EXPECT_EQ(left, std::vector(kFrames, heard));
             EXPECT_EQ(right, std::vector(kFrames, heard));
             EXPECT_EQ(another, std::vector(kFrames, 7.0f));
@@ -55,14 +57,61 @@ TEST_F(Processing, APluginOfOtherChannelCountsReachesOnlyTheCallersChannels) {
     }
 }
 
+TEST_F(Processing, APluginThatGrowsWhileItRendersKeepsTheArraysItWasHanded) {
+    // Two slices: in the first the plug-in tells of more channels, which it uses from the second on.
+    constexpr int kFrames = 1000;
+    constexpr int kGrown = 4096;
+    Script.Channels = 64;
+    Load();
+    int slices = 0;
+    Script.OnProcess = [&] {
+        if (++slices > 1) {
+            Script.Channels = kGrown;
+            return;
+        }
+        Script.Effect.numInputs = Script.Effect.numOutputs = kGrown;
+        Script.AskHost(audioMasterIOChanged);
+    };
+    std::vector<float> input(kFrames, 0.25f), left(kFrames, 9), right(kFrames, 9);
+    float* inputs[] = {input.data(), input.data()};
+    float* outputs[] = {left.data(), right.data()};
+
+    EXPECT_TRUE(Plugin->Process(inputs, outputs, kFrames));
+    EXPECT_EQ(slices, 2);
+    EXPECT_EQ(left, std::vector(kFrames, 0.5f));
+    EXPECT_EQ(right, std::vector(kFrames, 0.5f));
+    EXPECT_EQ(std::ranges::count(Script.Loudest, 0.0f), kGrown - 2) << "the channels beyond the caller's are silent";
+}
+
 TEST_F(Processing, APluginWithoutItsRenderingEntryLeavesTheOutputsAsTheyWere) {
     Script.Renders = false;
     for (const int flags : {int{effFlagsCanReplacing}, 0}) {
-        Script.Flags = flags;
+        Script.Flags = flags | kEffectCanProcessDirect;
         Load();
         EXPECT_EQ(ProcessFrame(false), 9);
-        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), 1u) << "its events are still handed over";
+        float sample = 1;
+        float* channels[] = {&sample, &sample};
+        float** address = channels;
+        Plugin->ProcessDirect(&address, &address, 1);
+        EXPECT_EQ(sample, 1);
+        EXPECT_EQ(TakeCalls({effProcessEvents}).size(), 2u) << "its events are still handed over";
     }
+}
+
+TEST_F(Processing, APluginWithoutItsOtherEntriesIsDrivenAsIfTheyDidNothing) {
+    Script.HasParameterEntries = false;
+    Load().SetParamValue(0, 1);
+    EXPECT_EQ(Plugin->GetParamValue(0), 0);
+    EXPECT_EQ(ProcessFrame(), 0.5f);
+
+    Script.HasParameterEntries = true;
+    Script.HasDispatcher = false;
+    Load().SetParamValue(0, 1);
+    EXPECT_TRUE(Plugin->Opened());
+    EXPECT_EQ(Plugin->GetParamDisplay(0), L"");
+    EXPECT_EQ(Plugin->GetProgramName(0), L"");
+    EXPECT_EQ(ProcessFrame(), 0.5f);
+    Plugin.reset();
 }
 
 TEST_F(Processing, DirectlyReachesOnlyAPluginThatOffersIt) {

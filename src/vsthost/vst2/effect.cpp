@@ -10,7 +10,7 @@ int TVstEffect::NumParams() const { return FEffect ? std::max(FEffect->numParams
 int TVstEffect::NumPrograms() const { return FEffect ? std::max(FEffect->numPrograms, 0) : 0; }
 
 std::intptr_t TVstEffect::Send(std::int32_t opcode, int index, std::intptr_t value, void* ptr, float opt) const {
-    return FEffect ? FEffect->dispatcher(FEffect, opcode, index, value, ptr, opt) : 0;
+    return FEffect && FEffect->dispatcher ? FEffect->dispatcher(FEffect, opcode, index, value, ptr, opt) : 0;
 }
 
 std::string TVstEffect::Text(TEffectOpcode opcode, int index) const {
@@ -33,7 +33,7 @@ std::string TVstEffect::ParameterText(TEffectOpcode opcode, int index) const {
 }
 
 float TVstEffect::GetParameter(int index) const {
-    if (!FEffect) return 0;
+    if (!FEffect || !FEffect->getParameter) return 0;
     RestoreFpuState();
     const float value = FEffect->getParameter(FEffect, index);
     RestoreFpuState();
@@ -41,7 +41,7 @@ float TVstEffect::GetParameter(int index) const {
 }
 
 void TVstEffect::SetParameter(int index, float value) const {
-    if (!FEffect) return;
+    if (!FEffect || !FEffect->setParameter) return;
     RestoreFpuState();
     FEffect->setParameter(FEffect, index, value);
     RestoreFpuState();

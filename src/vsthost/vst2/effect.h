@@ -12,8 +12,8 @@ constexpr std::int32_t kEffectCanProcessDirect = 1 << 31;
 
 enum TChunkScope { kBankChunk = 0, kProgramChunk = 1 };
 
-/// The calls into one `AEffect`, typed. While there is none they do nothing, and answer 0 or an empty text. Whatever
-/// the plug-in raises passes through.
+/// The calls into one `AEffect`, typed. While there is none, or where it left the entry null, they do nothing, and
+/// answer 0 or an empty text. Whatever the plug-in raises passes through.
 class TVstEffect {
 public:
     /// Plug-ins are known to write far more than the standard allows them.

@@ -6,11 +6,12 @@
 
 /// Stands in for the channels that a plug-in declares beyond those that its caller gives, so that the plug-in never
 /// reads or writes past the caller's arrays: the inputs beyond them are silent, and what it writes to the outputs
-/// beyond them is thrown away. `Prepare` runs on the owner's thread and not while `Render` does; `Render` runs on the
-/// audio thread and allocates nothing.
+/// beyond them is thrown away. `Prepare` runs on the owner's thread, and on another only from inside `render`; `Render`
+/// runs on the audio thread and allocates nothing, unless the plug-in tells of new counts while it renders.
 class TSpareChannels {
 public:
-    /// Room for a plug-in of these channel counts, `frames` at a time; never shrinks.
+    /// Room for a plug-in of these channel counts, `frames` at a time; never shrinks. Asked for from inside `render`,
+    /// it is made once the plug-in has let go of the arrays that it was handed, in time for its next slice.
     void Prepare(int inputs, int outputs, int frames);
 
     /// Has `render`(input array, output array, frames) render the block for a plug-in that declares `inputs` and
@@ -22,8 +23,19 @@ public:
                 TRender&& render);
 
 private:
+    struct TRoom {
+        int Inputs = 0;
+        int Outputs = 0;
+        int Frames = 0;
+    };
+
+    /// Makes the room that was asked for.
+    void Grow();
     /// Points `channels` at the caller's, `done` frames on, and the rest at `spare`.
     static void Point(std::vector<float*>& channels, std::span<float*> caller, int done, float* spare);
+
+    TRoom FRoom;
+    bool FIsRendering = false;
 
     std::vector<float*> FInputs;
     std::vector<float*> FOutputs;
@@ -45,7 +57,10 @@ bool TSpareChannels::Render(std::span<float*> callerInputs, std::span<float*> ca
         Point(FOutputs, callerOutputs, done, FDiscarded.data());
         // The plug-in may have written into its inputs.
         std::fill_n(FSilence.begin(), slice, 0.0f);
+        FIsRendering = true;
         render(FInputs.data(), FOutputs.data(), slice);
+        FIsRendering = false;
+        Grow();
         done += slice;
     }
     return true;
