@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "support/allocations/allocation_counter.h"
 #include "vsthost/hosting.h"
 
@@ -81,6 +83,38 @@ TEST_F(Processing, APluginThatGrowsWhileItRendersKeepsTheArraysItWasHanded) {
     EXPECT_EQ(left, std::vector(kFrames, 0.5f));
     EXPECT_EQ(right, std::vector(kFrames, 0.5f));
     EXPECT_EQ(std::ranges::count(Script.Loudest, 0.0f), kGrown - 2) << "the channels beyond the caller's are silent";
+}
+
+TEST_F(Processing, APluginThatRaisesWhileItRendersGetsTheChannelsItTellsOfNext) {
+    constexpr int kFrames = 100;
+    constexpr int kGrown = 128;
+    // Whether it tells of more channels in the slice that raises, or afterwards on the owner's thread.
+    for (const bool isToldWhileRendering : {true, false}) {
+        SCOPED_TRACE(isToldWhileRendering ? "told while rendering" : "told afterwards");
+        Script.Channels = 64;
+        Script.OnProcess = nullptr;
+        Load();
+        const auto grow = [&] {
+            Script.Effect.numInputs = Script.Effect.numOutputs = kGrown;
+            Script.AskHost(audioMasterIOChanged);
+        };
+        Script.OnProcess = [&] {
+            if (isToldWhileRendering) grow();
+            throw std::runtime_error("raised while rendering");
+        };
+        std::vector<float> input(kFrames, 0.25f), left(kFrames, 9), right(kFrames, 9);
+        float* inputs[] = {input.data(), input.data()};
+        float* outputs[] = {left.data(), right.data()};
+        EXPECT_ANY_THROW(Plugin->Process(inputs, outputs, kFrames));
+        if (!isToldWhileRendering) grow();
+        Script.OnProcess = [&] { Script.Channels = kGrown; };
+
+        const size_t allocations = AllocationCount();
+        EXPECT_TRUE(Plugin->Process(inputs, outputs, kFrames));
+        EXPECT_EQ(AllocationCount(), allocations);
+        EXPECT_EQ(left, std::vector(kFrames, 0.5f));
+        EXPECT_EQ(std::ranges::count(Script.Loudest, 0.0f), kGrown - 2);
+    }
 }
 
 TEST_F(Processing, APluginWithoutItsRenderingEntryLeavesTheOutputsAsTheyWere) {

@@ -27,6 +27,11 @@ void TSpareChannels::Grow() {
     grow(FDiscarded, FRoom.Frames);
 }
 
+void TSpareChannels::LetGo() {
+    FIsRendering = false;
+    Grow();
+}
+
 void TSpareChannels::Point(std::vector<float*>& channels, std::span<float*> caller, int done, float* spare) {
     for (std::size_t channel = 0; channel < channels.size(); ++channel) {
         channels[channel] = channel < caller.size() ? caller[channel] + done : spare;

@@ -31,6 +31,9 @@ private:
 
     /// Makes the room that was asked for.
     void Grow();
+    /// The plug-in no longer holds the arrays that it was handed, also when it raised: the room that it asked for
+    /// meanwhile is made, and what is asked for from now on is made at once.
+    void LetGo();
     /// Points `channels` at the caller's, `done` frames on, and the rest at `spare`.
     static void Point(std::vector<float*>& channels, std::span<float*> caller, int done, float* spare);
 
@@ -58,9 +61,13 @@ bool TSpareChannels::Render(std::span<float*> callerInputs, std::span<float*> ca
         // The plug-in may have written into its inputs.
         std::fill_n(FSilence.begin(), slice, 0.0f);
         FIsRendering = true;
-        render(FInputs.data(), FOutputs.data(), slice);
-        FIsRendering = false;
-        Grow();
+        try {
+            render(FInputs.data(), FOutputs.data(), slice);
+        } catch (...) {
+            LetGo();
+            throw;
+        }
+        LetGo();
         done += slice;
     }
     return true;
