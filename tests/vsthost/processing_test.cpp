@@ -85,6 +85,38 @@ TEST_F(Processing, APluginThatGrowsWhileItRendersKeepsTheArraysItWasHanded) {
     EXPECT_EQ(std::ranges::count(Script.Loudest, 0.0f), kGrown - 2) << "the channels beyond the caller's are silent";
 }
 
+TEST_F(Processing, AnAccumulatingPluginThatGrowsWhileItRendersAddsOnlyToClearedOutputs) {
+    // Two slices of the block size. The caller gives four outputs and two inputs, so the plug-in of three channels is
+    // on spare inputs; in the first slice it tells of a fourth channel, which it writes from the second on.
+    constexpr int kFrames = 1000;
+    constexpr int kSlice = 512;
+    Script.Flags = 0;
+    Script.Channels = 3;
+    Load();
+    int slices = 0;
+    Script.OnProcess = [&] {
+        if (++slices > 1) {
+            Script.Channels = 4;
+            return;
+        }
+        Script.Effect.numInputs = Script.Effect.numOutputs = 4;
+        Script.AskHost(audioMasterIOChanged);
+    };
+    std::vector<float> input(kFrames, 0.25f);
+    std::vector<std::vector<float>> buffers(4, std::vector<float>(kFrames, 9));
+    float* inputs[] = {input.data(), input.data()};
+    float* outputs[] = {buffers[0].data(), buffers[1].data(), buffers[2].data(), buffers[3].data()};
+
+    EXPECT_TRUE(Plugin->Process(inputs, outputs, kFrames));
+    EXPECT_EQ(slices, 2);
+    EXPECT_EQ(buffers[0], std::vector(kFrames, 0.5f));
+    EXPECT_EQ(buffers[2], std::vector(kFrames, 0.0f)) << "it doubles silence";
+    const std::span fourth(buffers[3]);
+    EXPECT_EQ(std::vector(fourth.begin(), fourth.begin() + kSlice), std::vector(kSlice, 9.0f)) << "not yet declared";
+    EXPECT_EQ(std::vector(fourth.begin() + kSlice, fourth.end()), std::vector(kFrames - kSlice, 0.0f))
+        << "only its result, once declared";
+}
+
 TEST_F(Processing, APluginThatRaisesWhileItRendersGetsTheChannelsItTellsOfNext) {
     constexpr int kFrames = 100;
     constexpr int kGrown = 128;

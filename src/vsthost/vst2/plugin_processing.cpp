@@ -20,15 +20,16 @@ bool TVSTPlugin::Process(TChannels inputs, TChannels outputs, int frames) {
     DeliverEvents();
     const bool isReplacing = Capabilities().Has(capReplacing);
     const auto entry = isReplacing ? FEffect->processReplacing : FEffect->process;
-    const int outputCount = FEffect->numOutputs;
-    const auto render = [&](float** in, float** out, int slice) {
+    const auto render = [&](TChannels in, TChannels out, int slice) {
         if (!isReplacing) {
-            for (int channel = 0; channel < outputCount; ++channel) std::fill_n(out[channel], slice, 0.0f);
+            // As many as it declares now: it may have told of more in the slice before.
+            const auto declared = std::clamp<std::ptrdiff_t>(FEffect->numOutputs, 0, std::ssize(out));
+            for (float* channel : out.first(declared)) std::fill_n(channel, slice, 0.0f);
         }
-        entry(FEffect.Get(), in, out, slice);
+        entry(FEffect.Get(), in.data(), out.data(), slice);
     };
     const bool rendered =
-        entry && FSpareChannels.Render(inputs, outputs, FEffect->numInputs, outputCount, frames, render);
+        entry && FSpareChannels.Render(inputs, outputs, FEffect->numInputs, FEffect->numOutputs, frames, render);
     FEvents.FreeEventBuffers();
     return rendered;
 }

@@ -14,7 +14,7 @@ public:
     /// it is made once the plug-in has let go of the arrays that it was handed, in time for its next slice.
     void Prepare(int inputs, int outputs, int frames);
 
-    /// Has `render`(input array, output array, frames) render the block for a plug-in that declares `inputs` and
+    /// Has `render`(input channels, output channels, frames) render the block for a plug-in that declares `inputs` and
     /// `outputs` channels. When the caller gives as many, its own arrays are handed on; otherwise the block is rendered
     /// in slices as long as the spare buffers, with the caller's channels first. Answers false, and renders nothing,
     /// when the counts outgrow what was prepared.
@@ -50,7 +50,7 @@ template <class TRender>
 bool TSpareChannels::Render(std::span<float*> callerInputs, std::span<float*> callerOutputs, int inputs, int outputs,
                             int frames, TRender&& render) {
     if (std::ssize(callerInputs) >= inputs && std::ssize(callerOutputs) >= outputs) {
-        render(callerInputs.data(), callerOutputs.data(), frames);
+        render(callerInputs, callerOutputs, frames);
         return true;
     }
     if (inputs > std::ssize(FInputs) || outputs > std::ssize(FOutputs) || FSilence.empty()) return false;
@@ -62,7 +62,7 @@ bool TSpareChannels::Render(std::span<float*> callerInputs, std::span<float*> ca
         std::fill_n(FSilence.begin(), slice, 0.0f);
         FIsRendering = true;
         try {
-            render(FInputs.data(), FOutputs.data(), slice);
+            render(std::span(FInputs), std::span(FOutputs), slice);
         } catch (...) {
             LetGo();
             throw;
