@@ -16,6 +16,8 @@ struct TMouse {
     /// The control without a window for which its parent's window holds the capture.
     TWatched<TControl> CaptureChild;
     TWatched<TControl> Hovered;
+    /// Where a finger last lifted, on the screen, while the pointer that it left there has not moved.
+    std::optional<TPoint> FingerLeftAt;
 };
 
 TMouse& Mouse() {
@@ -53,6 +55,18 @@ void SetHovered(TControl* control) {
     Mouse().Hovered = control;
     if (left) left->Perform(CM_MOUSELEAVE);
     if (control && Mouse().Hovered == control) control->Perform(CM_MOUSEENTER);
+}
+
+/// Whether the message moves the hover. A finger leaves the pointer where it lifted, and the system moves it there once
+/// more when a capture ends: until a hand moves it, it hovers nothing new.
+bool MovesHover(const TMessage& message, TPoint screenPos) {
+    std::optional<TPoint>& fingerLeftAt = Mouse().FingerLeftAt;
+    const TShiftState source = MessageSourceShiftState(message);
+    if (message.Msg == WM_MOUSEMOVE && source.IsEmpty() && fingerLeftAt == screenPos) return false;
+    const auto event = ButtonEventOf(message);
+    const bool fingerLifts = event && event->Stroke == kRelease && source.Has(ssTouch);
+    fingerLeftAt = fingerLifts ? std::optional(screenPos) : std::nullopt;
+    return true;
 }
 
 void AbortPress(TControl& control, TMouseButton reportedAs) {
@@ -122,7 +136,7 @@ bool TWinControl::RouteMouseMessage(TMessage& message) {
     const TWatched<TWinControl> self(this);
     const TWatched<TControl> target(MouseTarget(message.Pos()));
     const TPoint pos = target == this ? message.Pos() : message.Pos() - target->BoundsRect().TopLeft();
-    TrackHover(*target, pos);
+    if (MovesHover(message, ClientToScreen(message.Pos()))) TrackHover(*target, pos);
     if (!self || !target) return true;
     if (target == this) return false;
 

@@ -197,8 +197,8 @@ TEST(Painting, AWindowThatPaintsItselfDrawsWhatItNewlyCovers) {
 }
 
 TEST(Painting, ASeeThroughOrFramedWindowHasItsParentRedrawWhatItNewlyCovers) {
-    // Each paints itself, and its root leaves it out of its own picture: what the root is asked to redraw is the thing
-    // to watch.
+    // Each paints itself, and the root beneath leaves it out of its own picture, so the screen is the same whether the
+    // root redraws that area or not: what the root is asked to redraw is the thing to watch.
     const struct {
         const char* Name;
         bool Transparent;

@@ -8,6 +8,7 @@
 #include "controls/scroller/num_bar.h"
 #include "fixture.h"
 #include "platform/ui/clock.h"
+#include "support/ui/real_input.h"
 
 namespace {
 
@@ -69,24 +70,30 @@ TEST_F(Scroller, OnlyAFingerOnTheTrackLightsTheKnob) {
     }
 }
 
-TEST_F(Scroller, AFingerHandedToAnArrowPutsTheKnobOutWhenLifted) {
-    // The release goes to the arrow that took the press, unless the capture was taken away from it first.
+TEST_F(Scroller, AFingerPutsTheKnobOutWhenLiftedWhereverItsPressWent) {
+    // A press beside the knob goes to an arrow, and so does its release, unless the capture was taken away from the
+    // arrow first. Once the capture ends, the system moves the pointer over the bar once more, which a mouse lights.
     const struct {
         const char* Name;
+        TNumBarOptions Options;
         TShiftState Source;
         bool CaptureTaken;
         bool Lit;
     } kCases[] = {
-        {"finger", ssTouch, false, false},
-        {"finger, after the capture was taken", ssTouch, true, false},
-        {"mouse, after the capture was taken, still over the bar", {}, true, true},
+        {"finger on an arrow", nbIncrementalScroll, ssTouch, false, false},
+        {"finger on an arrow, after the capture was taken", nbIncrementalScroll, ssTouch, true, false},
+        {"finger dragging the knob, which ends under it", {}, ssTouch, false, false},
+        {"mouse on an arrow, still over the bar", nbIncrementalScroll, {}, false, true},
+        {"mouse on an arrow, after the capture was taken", nbIncrementalScroll, {}, true, true},
     };
+    Window.Show();
     for (const auto& row : kCases) {
-        TQuickScroller& bar = Add(nbSlideKnob | nbIncrementalScroll);
-        Window.Press(bar, {150, 8}, mbLeft, SourceToKeys(row.Source));
-        ASSERT_TRUE(bar.Arrow(1)->Down()) << row.Name;
+        TQuickScroller& bar = Add(nbSlideKnob | row.Options);
+        MoveMouse(bar.ClientToScreen({150, 8}));
+        PressMouse(mbLeft, row.Source);
+        ASSERT_EQ(bar.Arrow(1)->Down(), row.Options.Has(nbIncrementalScroll)) << row.Name;
         if (row.CaptureTaken) ReleaseCapture();
-        Window.Release(mbLeft, SourceToKeys(row.Source));
+        ReleaseMouse(mbLeft, row.Source);
         EXPECT_EQ(bar.Knob().Hover(), row.Lit) << row.Name;
         Free(&bar);
     }

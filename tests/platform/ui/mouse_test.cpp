@@ -88,6 +88,34 @@ TEST_F(Mouse, EnterAndLeaveAlternateAcrossWindows) {
     EXPECT_EQ(TakeLog(), (TLog{"shape over", "shape out", "pane over", "pane out", "shape over", "shape out"}));
 }
 
+// When a capture ends, the system moves the pointer once more where it is. Where a mouse is, that hovers what lies
+// under it; the pointer that a finger left behind hovers nothing until the mouse moves it.
+TEST_F(Mouse, APointerThatAFingerLeftBehindHoversNothing) {
+    Add<TShape>("a", {0, 0, 50, 50})->LogsHover = true;
+    Add<TShape>("b", {60, 0, 110, 50})->LogsHover = true;
+    const struct {
+        const char* Name;
+        TShiftState Source;
+        TLog AfterRelease, AfterMove;
+    } kCases[] = {
+        {"mouse", {}, {"a up0 70,5", "b over"}, {}},
+        {"pen", ssPen, {"a up0 70,5", "b over"}, {}},
+        {"finger", ssTouch, {"a up0 70,5"}, {"b over"}},
+    };
+    for (const auto& row : kCases) {
+        MoveMouse(At(5, 5));
+        PressMouse(mbLeft, row.Source);
+        MoveMouse(At(70, 5));
+        TakeLog();
+        ReleaseMouse(mbLeft, row.Source);
+        EXPECT_EQ(TakeLog(), row.AfterRelease) << row.Name;
+        MoveMouse(At(71, 5));
+        EXPECT_EQ(TakeLog(), row.AfterMove) << row.Name;
+        MoveMouse(At(200, 200));
+        TakeLog();
+    }
+}
+
 TEST_F(Mouse, TheWheelBubblesFromUnderTheMouseToTheHost) {
     auto* pane = Add<TPane>("pane", {100, 100, 200, 200});
     auto* shape = Add<TShape>("shape", {10, 10, 50, 50}, pane);

@@ -23,6 +23,15 @@ constexpr TButtonInput kButtons[] = {
     {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2},
 };
 
+// How Windows marks the mouse input that it makes from pen and touch input.
+constexpr ULONG_PTR kPenOrTouchSignature = 0xFF515700;
+constexpr ULONG_PTR kTouchBit = 0x80;
+
+ULONG_PTR ExtraInfoOf(TShiftState source) {
+    if (source.Has(ssTouch)) return kPenOrTouchSignature | kTouchBit;
+    return source.Has(ssPen) ? kPenOrTouchSignature : 0;
+}
+
 constexpr std::pair<TShiftKey, WORD> kModifiers[] = {{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}};
 
 /// Time stamps are ours, so that it is the test, not the machine's load, that decides what is a double click.
@@ -57,13 +66,18 @@ void PumpHoldingKeys() {
     while (RenewHeldKeys()) PumpMessages();
 }
 
-void SendMouse(DWORD flags, DWORD data) {
+void SendMouse(DWORD flags, DWORD data, TShiftState source = {}) {
     RenewHeldKeys();
-    Send({.type = INPUT_MOUSE, .mi = {.mouseData = data, .dwFlags = flags, .time = InputTime}});
+    Send({.type = INPUT_MOUSE,
+          .mi = {.mouseData = data, .dwFlags = flags, .time = InputTime, .dwExtraInfo = ExtraInfoOf(source)}});
 }
 
-void SendPress(TMouseButton button) { SendMouse(kButtons[button].Down, kButtons[button].Data); }
-void SendRelease(TMouseButton button) { SendMouse(kButtons[button].Up, kButtons[button].Data); }
+void SendPress(TMouseButton button, TShiftState source = {}) {
+    SendMouse(kButtons[button].Down, kButtons[button].Data, source);
+}
+void SendRelease(TMouseButton button, TShiftState source = {}) {
+    SendMouse(kButtons[button].Up, kButtons[button].Data, source);
+}
 void LetDoubleClickTimePass() { InputTime = std::max(InputTime, GetTickCount()) + GetDoubleClickTime() + 1; }
 
 void SendModifiers(TShiftState modifiers, DWORD flags) {
@@ -80,14 +94,14 @@ void MoveMouse(TPoint to) {
     PumpHoldingKeys();
 }
 
-void PressMouse(TMouseButton button) {
+void PressMouse(TMouseButton button, TShiftState source) {
     LetDoubleClickTimePass();
-    SendPress(button);
+    SendPress(button, source);
     PumpHoldingKeys();
 }
 
-void ReleaseMouse(TMouseButton button) {
-    SendRelease(button);
+void ReleaseMouse(TMouseButton button, TShiftState source) {
+    SendRelease(button, source);
     PumpHoldingKeys();
 }
 

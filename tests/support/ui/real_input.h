@@ -12,9 +12,10 @@ inline TPoint CenterOf(const TControl& control) {
 }
 
 void MoveMouse(TPoint to);
-/// Never the second half of a double click, however soon it follows another.
-void PressMouse(TMouseButton button = mbLeft);
-void ReleaseMouse(TMouseButton button = mbLeft);
+/// Never the second half of a double click, however soon it follows another. With `ssTouch` or `ssPen` as `source`
+/// they come as the copy that Windows makes of a finger's or a pen's touch.
+void PressMouse(TMouseButton button = mbLeft, TShiftState source = {});
+void ReleaseMouse(TMouseButton button = mbLeft, TShiftState source = {});
 void ClickAt(TPoint at, TMouseButton button = mbLeft);
 void DoubleClickAt(TPoint at, TMouseButton button = mbLeft);
 void DragMouse(TPoint from, TPoint to, TMouseButton button = mbLeft);
