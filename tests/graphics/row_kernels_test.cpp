@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/kernels/gradient_ramp.h"
@@ -22,13 +24,33 @@ struct TByteAt {
     int Source, SourceAlpha, Dest, X, Channel;
 };
 
+/// A premultiplied source byte over a destination byte, before the clamp to 255.
+int Over(int source, int alpha, int dest) { return source + ((dest + 1) * (255 - alpha) * 256 >> 16); }
+
+/// The same at an opacity of 0..256, which scales all four source bytes first.
+int OverAt(int opacity, int source, int alpha, int dest) {
+    return Over(source * opacity / 256, alpha * opacity / 256, dest);
+}
+
+/// What a compositing kernel makes of one byte: its arguments are the source byte, the source alpha and the
+/// destination byte.
+using TByteBlend = std::function<int(int, int, int)>;
+
+TPixelColor Blended(const TByteBlend& blend, TPixelColor source, TPixelColor dest) {
+    TPixelColor result = 0;
+    for (int c = 0; c < 4; ++c) {
+        const int level = blend(ByteOf(source, c), PixelAlpha(source), ByteOf(dest, c));
+        result |= TPixelColor(std::clamp(level, 0, 255)) << (8 * c);
+    }
+    return result;
+}
+
 TEST(RowKernels, AgreeWithTheirFormulasAtEveryLength) {
     const TPixelPattern pattern{0x10FF2080, 0x80001040, 0xFF7F0102, 0x00C0D0E0};
     const TAddendPattern addend{AllChannels(32), AllChannels(0), 0x0001'0010'0100'003F, AllChannels(60)};
     const int32_t levels[] = {-70000, -1, 0, 1, 100, 255, 256, 70000, 30, 200, 7, 1, 2, 3};
     const float weights[] = {0, 16384, 8191.6f, 32767, 1e20f, 20000, 100.4f, -5, 16384, 3000, 25000, 1, 2, 3};
     constexpr TChannelWords kFactors = 0x0000'0100'0080'0040, kAddends = 0xFF00'0000'7F80'1234;
-    const auto over = [](int source, int alpha, int dest) { return source + ((dest + 1) * (255 - alpha) * 256 >> 16); };
 
     using S = const TPixelColor*;
     using D = TPixelColor*;
@@ -38,9 +60,9 @@ TEST(RowKernels, AgreeWithTheirFormulasAtEveryLength) {
         std::function<int(TByteAt)> Formula;
     } cases[] = {
         {"over", [](S s, D d, int n) { BlendRowsPremul(s, d, n, 1, 0, 0); },
-         [&](TByteAt b) { return over(b.Source, b.SourceAlpha, b.Dest); }},
+         [](TByteAt b) { return Over(b.Source, b.SourceAlpha, b.Dest); }},
         {"over at 100", [](S s, D d, int n) { BlendRowsPremulOpacity(s, d, n, 1, 0, 0, 100); },
-         [&](TByteAt b) { return over(b.Source * 100 / 256, b.SourceAlpha * 100 / 256, b.Dest); }},
+         [](TByteAt b) { return OverAt(100, b.Source, b.SourceAlpha, b.Dest); }},
         {"cross-fade", [](S s, D d, int n) { CrossfadeRows(s, d, n, 1, 0, 0, 77); },
          [](TByteAt b) { return b.Dest + ((b.Source - b.Dest) * 77 >> 8); }},
         {"scale", [](S s, D d, int n) { ScaleRow32(s, d, n, 400); }, [](TByteAt b) { return b.Source * 400 / 256; }},
@@ -118,6 +140,86 @@ TEST(RowKernels, ATransparentSourceKeepsEveryLevelAndAnOpaqueOneReplacesIt) {
     const TRow opaque(256, 0xFF102030);
     BlendRowsPremul(opaque.data(), &dest[240], 16, 16, 64, -64);
     EXPECT_EQ(dest, opaque);
+}
+
+// Every source level and every destination level meets every source alpha, premultiplied or not.
+TEST(RowKernels, BlendsOverEveryPairOfLevelAndAlphaAtEveryOpacity) {
+    constexpr int kPairs = 256 * 256;
+    TRandom random;
+    const auto noise = [&] { return TPixelColor(random.Below(1 << 24)); };
+    TRow sourceLevels(kPairs), destLevels(kPairs), sourceNoise(kPairs), destNoise(kPairs);
+    for (int i = 0; i < kPairs; ++i) {
+        const TPixelColor alpha = TPixelColor(i >> 8) << 24, level = i & 0xFF;
+        sourceLevels[i] = alpha | level * 0x010101;
+        sourceNoise[i] = alpha | noise();
+        destLevels[i] = level * 0x01010101;
+        destNoise[i] = noise() | random.Below(256) << 24;
+    }
+    for (const int opacity : {0, 1, 2, 37, 100, 127, 128, 200, 254, 255, kFullLevel}) {
+        const TByteBlend blend = [opacity](int s, int a, int d) { return OverAt(opacity, s, a, d); };
+        for (const auto& [source, dest] :
+             {std::pair{&sourceLevels, &destNoise}, std::pair{&sourceNoise, &destLevels}}) {
+            TRow expected(kPairs), blended = *dest, full = *dest;
+            for (int i = 0; i < kPairs; ++i) expected[i] = Blended(blend, (*source)[i], (*dest)[i]);
+            BlendRowsPremulOpacity(source->data(), blended.data(), 256, 256, 1024, 1024, opacity);
+            ASSERT_EQ(blended, expected) << "at " << opacity;
+            if (opacity < kFullLevel) continue;
+            BlendRowsPremul(source->data(), full.data(), 256, 256, 1024, 1024);
+            ASSERT_EQ(full, expected) << "at full level";
+        }
+    }
+}
+
+// Rows of 1 to 40 pixels, from and to places that no vector load would start at, between pixels that must stay.
+TEST(RowKernels, CompositeEveryWidthAtAnyOffsetAndPitch) {
+    constexpr int kRows = 3, kStride = 48, kMargin = 4;
+    constexpr ptrdiff_t kSourcePitch = 4 * kStride;
+    constexpr TPixelColor kUntouched = 0xDEADBEEF;
+    using S = const TPixelColor*;
+    using D = TPixelColor*;
+    struct TCompositor {
+        std::string Name;
+        std::function<void(S, D, int, ptrdiff_t)> Run;
+        TByteBlend Formula;
+    };
+    std::vector<TCompositor> compositors{
+        {"over", [](S s, D d, int n, ptrdiff_t p) { BlendRowsPremul(s, d, n, kRows, kSourcePitch, p); }, Over},
+        {"cross-fade at 77", [](S s, D d, int n, ptrdiff_t p) { CrossfadeRows(s, d, n, kRows, kSourcePitch, p, 77); },
+         [](int s, int, int d) { return d + ((s - d) * 77 >> 8); }},
+    };
+    for (const int opacity : {0, 1, 100, 128, 254, 255}) {
+        compositors.push_back({"over at " + std::to_string(opacity),
+                               [opacity](S s, D d, int n, ptrdiff_t p) {
+                                   BlendRowsPremulOpacity(s, d, n, kRows, kSourcePitch, p, opacity);
+                               },
+                               [opacity](int s, int a, int d) { return OverAt(opacity, s, a, d); }});
+    }
+
+    TRandom random;
+    const auto noise = [&] { return TPixelColor(random.Below(1 << 16)) << 16 | random.Below(1 << 16); };
+    for (const auto& [name, run, formula] : compositors) {
+        for (int width = 1; width <= 40; ++width) {
+            for (const int offset : {0, 1, 3}) {
+                for (const bool upwards : {false, true}) {
+                    TRow source(kRows * kStride), dest(kRows * kStride + kMargin, kUntouched);
+                    std::ranges::generate(source, noise);
+                    for (int y = 0; y < kRows; ++y) std::generate_n(&dest[y * kStride + offset], width, noise);
+                    TRow expected = dest;
+                    for (int y = 0; y < kRows; ++y) {
+                        const int destRow = upwards ? kRows - 1 - y : y;
+                        for (int x = 0; x < width; ++x) {
+                            TPixelColor& pixel = expected[destRow * kStride + offset + x];
+                            pixel = Blended(formula, source[y * kStride + 2 * offset + x], pixel);
+                        }
+                    }
+                    const int firstRow = upwards ? kRows - 1 : 0;
+                    run(&source[2 * offset], &dest[firstRow * kStride + offset], width, (upwards ? -4 : 4) * kStride);
+                    ASSERT_EQ(dest, expected)
+                        << name << ", " << width << " pixels from " << offset << (upwards ? " upwards" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST(RowKernels, ThreeByteRowsUseOneLaneAChannel) {
