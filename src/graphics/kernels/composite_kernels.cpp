@@ -1,6 +1,10 @@
 // The compositing kernels of row_kernels.h. They are bound by arithmetic rather than by memory, so they are written
 // once for any vector width and run on the widest that the processor has.
+#include <immintrin.h>
+
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "graphics/kernels/row_kernels.h"
 #include "platform/core/cpu_info.h"
@@ -12,16 +16,45 @@ struct TVectorOf {
     using TType [[gnu::vector_size(Size)]] = T;
 };
 
-/// `Count` pixels. Seen as words, they hold blue and red in the low bytes, green and alpha in the high ones.
+// Vectors of 32 bytes pass by value between the functions below. All of them are inlined into the one that enables
+// AVX2, so no call is made under the calling convention that lacks it.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+using TWords128 = TVectorOf<uint16_t, 16>::TType;
+using TWords256 = TVectorOf<uint16_t, 32>::TType;
+using TBytes128 = TVectorOf<uint8_t, 16>::TType;
+using TBytes256 = TVectorOf<uint8_t, 32>::TType;
+
+// GCC 12 does not make these two of plain vector code. Some processors shift on one unit only, so a high product
+// is worth more than a low one and a shift.
+
+/// The high 16 bits of each lane's product.
+TWords128 MulHigh(TWords128 a, TWords128 b) { return TWords128(_mm_mulhi_epu16(__m128i(a), __m128i(b))); }
+[[gnu::target("avx2")]] TWords256 MulHigh(TWords256 a, TWords256 b) {
+    return TWords256(_mm256_mulhi_epu16(__m256i(a), __m256i(b)));
+}
+
+/// Each byte's sum, stopping at 255.
+TBytes128 AddSaturated(TBytes128 a, TBytes128 b) { return TBytes128(_mm_adds_epu8(__m128i(a), __m128i(b))); }
+[[gnu::target("avx2")]] TBytes256 AddSaturated(TBytes256 a, TBytes256 b) {
+    return TBytes256(_mm256_adds_epu8(__m256i(a), __m256i(b)));
+}
+
+/// `Count` pixels. Seen as words, they hold blue and red in the low bytes, green and alpha in the high ones. A single
+/// pixel sits in a register of 16 bytes, so that the row's last pixels take the same instructions as the rest.
 template <int Count>
 struct TPixelGroup {
-    using TPixels = typename TVectorOf<uint32_t, 4 * Count>::TType;
-    using TWords = typename TVectorOf<uint16_t, 4 * Count>::TType;
-    using TBytes = typename TVectorOf<uint8_t, 4 * Count>::TType;
+    static constexpr int kBytes = std::max(16, 4 * Count);
+    using TWords = typename TVectorOf<uint16_t, kBytes>::TType;
+    using TBytes = typename TVectorOf<uint8_t, kBytes>::TType;
 
     TWords Words;
 
-    void Scale(uint16_t factor) { Words = ((Words & 0xFF) * factor >> 8) | ((Words >> 8) * factor & 0xFF00); }
+    /// Every byte × opacity / 256, for an opacity of 0..255: the high half of (byte × 256) × (opacity × 256).
+    void Scale(uint16_t opacity) {
+        const TWords factor = TWords{} + uint16_t(opacity << 8);
+        Words = MulHigh(Words & 0xFF, factor) | (MulHigh(Words & 0xFF00, factor) & 0xFF00);
+    }
 
     void FadeTo(const TPixelGroup& other, uint16_t amount) {
         const uint16_t rest = kFullLevel - amount;
@@ -30,13 +63,21 @@ struct TPixelGroup {
         Words = (low >> 8) | (high & 0xFF00);
     }
 
-    // Adding 1 before the division by 256 makes it exact under a transparent source.
+    // Adding 1 to the destination before the division by 256 makes it exact under a transparent source. A high byte
+    // of 255 has no room for the 1, so it gets 255 low bits instead: they make the product (d + 1) × (255 − alpha) − 1,
+    // or 0 under an opaque source, and the 1 added afterwards gives the same high byte.
     void CoverWith(const TPixelGroup& source) {
-        const TPixels clear = ~TPixels(source.Words) >> 24;
-        const auto factor = TWords(clear | clear << 16);
-        const auto kept = TBytes((((Words & 0xFF) + 1) * factor >> 8) | (((Words >> 8) + 1) * factor & 0xFF00));
-        const TBytes room = ~TBytes(source.Words);
-        Words = TWords(TBytes(source.Words) + (kept < room ? kept : room));
+        // (255 − source alpha) × 256, the part of the destination that shows through.
+        const TWords clear = HighWordTwice(~source.Words & 0xFF00);
+        const TWords low = MulHigh((Words & 0xFF) + 1, clear);
+        const TWords high = (MulHigh(Words | 0xFF, clear) + 1) & 0xFF00;
+        Words = TWords(AddSaturated(TBytes(source.Words), TBytes(low | high)));
+    }
+
+    /// Each pixel's high word, in both of its words.
+    static TWords HighWordTwice(const TWords& words) {
+        return [&]<size_t... I>(std::index_sequence<I...>) { return __builtin_shufflevector(words, words, (I | 1)...); }
+        (std::make_index_sequence<kBytes / 2>());
     }
 };
 
@@ -52,11 +93,11 @@ template <int Count>
 int CombineGroups(const uint8_t* source, uint8_t* dest, int x, int width, auto combine) {
     for (; x <= width - Count; x += Count) {
         const ptrdiff_t offset = x * ptrdiff_t{sizeof(TPixelColor)};
-        TPixelGroup<Count> from, to;
-        std::memcpy(&from.Words, source + offset, sizeof from);
-        std::memcpy(&to.Words, dest + offset, sizeof to);
+        TPixelGroup<Count> from{}, to{};
+        std::memcpy(&from.Words, source + offset, Count * sizeof(TPixelColor));
+        std::memcpy(&to.Words, dest + offset, Count * sizeof(TPixelColor));
         combine(from, to);
-        std::memcpy(dest + offset, &to.Words, sizeof to);
+        std::memcpy(dest + offset, &to.Words, Count * sizeof(TPixelColor));
     }
     return x;
 }
@@ -91,6 +132,8 @@ void BlendRowsPremul(const TPixelColor* source, TPixelColor* dest, int width, in
 
 void BlendRowsPremulOpacity(const TPixelColor* source, TPixelColor* dest, int width, int height, ptrdiff_t sourcePitch,
                             ptrdiff_t destPitch, int opacity) {
+    // At full opacity the source stays as it is, and 256 × 256 would not fit the factor's 16 bits.
+    if (opacity >= kFullLevel) return BlendRowsPremul(source, dest, width, height, sourcePitch, destPitch);
     CombineRows({source, dest, width, height, sourcePitch, destPitch}, [opacity](auto& from, auto& to) {
         from.Scale(uint16_t(opacity));
         to.CoverWith(from);
