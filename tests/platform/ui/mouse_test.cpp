@@ -89,7 +89,8 @@ TEST_F(Mouse, EnterAndLeaveAlternateAcrossWindows) {
 }
 
 // When a capture ends, the system moves the pointer once more where it is. Where a mouse is, that hovers what lies
-// under it; the pointer that a finger left behind hovers nothing until the mouse moves it.
+// under it; the pointer that a finger left behind hovers nothing until the mouse moves it, and once it has, also a
+// mouse brought back to that very spot hovers what lies there.
 TEST_F(Mouse, APointerThatAFingerLeftBehindHoversNothing) {
     Add<TShape>("a", {0, 0, 50, 50})->LogsHover = true;
     Add<TShape>("b", {60, 0, 110, 50})->LogsHover = true;
@@ -111,6 +112,10 @@ TEST_F(Mouse, APointerThatAFingerLeftBehindHoversNothing) {
         EXPECT_EQ(TakeLog(), row.AfterRelease) << row.Name;
         MoveMouse(At(71, 5));
         EXPECT_EQ(TakeLog(), row.AfterMove) << row.Name;
+        MoveMouse(At(200, 200));
+        TakeLog();
+        MoveMouse(At(70, 5));
+        EXPECT_EQ(TakeLog(), TLog{"b over"}) << row.Name << ", back where the press was let go";
         MoveMouse(At(200, 200));
         TakeLog();
     }
