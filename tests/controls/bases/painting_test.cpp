@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "controls/bases/patches.h"
@@ -182,28 +183,22 @@ TEST(Painting, ARootDoesNotPaintOverAWindowThatPaintsItself) {
     EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Count(kRed), 40 * 30);
 }
 
-TEST(Painting, AWindowThatPaintsItselfDrawsWhatItNewlyCovers) {
-    TTestWindow window(100, 60);
-    auto* inner = AddColored<TPane>(window, {20, 10, 60, 40}, kRed);
-    SetPaintRoot(*inner, true);
-    window.Show();
-    window.PaintPending();
-
-    inner->SetWidth(70);
-    EXPECT_EQ(window.PendingRect(), (TRect{20, 10, 60, 40})) << "only what it covered before";
-    window.PaintPending();
-    EXPECT_EQ(TSnapshot::OfScreen(window.Root()).InkBounds(kBack), inner->BoundsRect());
-    EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Count(kRed), 70 * 30);
-}
-
-TEST(Painting, ASeeThroughOrFramedWindowHasItsParentRedrawWhatItNewlyCovers) {
-    // Each paints itself, and the root beneath leaves it out of its own picture, so the screen is the same whether the
-    // root redraws that area or not: what the root is asked to redraw is the thing to watch.
+TEST(Painting, AWindowThatPaintsItselfHasItsParentRedrawWhatItNewlyCoversOnlyWhenSeeThroughOrFramed) {
+    // Each grows from 40 to 70 wide. It paints itself, and the root beneath leaves it out of its own picture, so the
+    // screen is the same whether the root redraws the new area or not: what the root is asked to redraw is the thing
+    // to watch, and the screen must show the window over its new bounds.
     const struct {
         const char* Name;
         bool Transparent;
         TQuickBorderStyle Frame;
-    } kCases[] = {{"transparent", true, bsNone}, {"framed outside its client area", false, bsSingle}};
+        TRect Pending;
+        /// Of a window that paints all of itself red.
+        std::optional<int> Red;
+    } kCases[] = {
+        {"opaque: only what it covered before", false, bsNone, {20, 10, 60, 40}, 70 * 30},
+        {"transparent: also what it covers now", true, bsNone, {20, 10, 90, 40}, std::nullopt},
+        {"framed outside its client area: also what it covers now", false, bsSingle, {20, 10, 90, 40}, std::nullopt},
+    };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.Name);
         TTestWindow window(100, 60);
@@ -217,9 +212,12 @@ TEST(Painting, ASeeThroughOrFramedWindowHasItsParentRedrawWhatItNewlyCovers) {
         window.PaintPending();
 
         inner->SetWidth(70);
-        EXPECT_EQ(window.PendingRect(), (TRect{20, 10, 90, 40})) << "what it covered before and what it covers now";
+        EXPECT_EQ(window.PendingRect(), row.Pending);
         window.PaintPending();
         EXPECT_EQ(TSnapshot::OfScreen(window.Root()).InkBounds(kBack), inner->BoundsRect());
+        if (row.Red) {
+            EXPECT_EQ(TSnapshot::OfScreen(window.Root()).Count(kRed), *row.Red);
+        }
     }
 }
 
