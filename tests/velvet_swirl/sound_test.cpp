@@ -7,6 +7,7 @@
 #include "base/file_tools.h"
 #include "chorus_driver.h"
 #include "support/scratch_folder.h"
+#include "vsthost/fixture/script.h"
 
 namespace {
 
@@ -47,6 +48,16 @@ private:
     TModuleHandle FLibrary;
     AEffect* FEffect;
 };
+
+/// A copy of the shipped library in the folder; beside it, as its engine, the staged DLL of that name, if one is named.
+std::filesystem::path CopyOfVelvetSwirl(const TScratchFolder& folder, const std::wstring& engine = {}) {
+    const std::filesystem::path file = folder.Path(L"VelvetSwirl_x64.dll");
+    std::filesystem::copy_file(InstalledPlugPath("VelvetSwirl"), file);
+    if (!engine.empty()) {
+        std::filesystem::copy_file(ExtractFilePath(GetModulePath(nullptr)) + engine, folder.Path(L"engine_x64.dll"));
+    }
+    return file;
+}
 
 TSignal RenderInOneCall(TPlugDriver& plug, TSignalView stereo) {
     TSignal out(stereo.size(), NAN);
@@ -116,10 +127,8 @@ TEST(ChorusSound, PassesThroughUntilItKnowsItsBlocks) {
 
 TEST(ChorusTime, TheEngineHearsTheHostsMetreTempoAndPlace) {
     const TScratchFolder folder;
-    const std::filesystem::path file = folder.Path(L"VelvetSwirl_x64.dll");
-    std::filesystem::copy_file(InstalledPlugPath("VelvetSwirl"), file);
+    const std::filesystem::path file = CopyOfVelvetSwirl(folder, L"chorus_time_probe.dll");
     const std::wstring engine = folder.Path(L"engine_x64.dll");
-    std::filesystem::copy_file(ExtractFilePath(GetModulePath(nullptr)) + L"chorus_time_probe.dll", engine);
 
     TPlugDriver plug(file);
     plug.Prepare(kRate);
@@ -141,8 +150,7 @@ TEST(ChorusTime, TheEngineHearsTheHostsMetreTempoAndPlace) {
 
 TEST(ChorusWithoutEngine, StillOpensSavesAndRestores) {
     const TScratchFolder folder;
-    const std::filesystem::path file = folder.Path(L"VelvetSwirl_x64.dll");
-    std::filesystem::copy_file(InstalledPlugPath("VelvetSwirl"), file);
+    const std::filesystem::path file = CopyOfVelvetSwirl(folder);
     const auto state = TChorusDriver(kCustomSound).SaveState();
 
     TPlugDriver plug(file);
@@ -154,6 +162,34 @@ TEST(ChorusWithoutEngine, StillOpensSavesAndRestores) {
     EXPECT_EQ(plug.ValueText(cpTime1), "ms");
     EXPECT_EQ(RenderInOneCall(plug, TestSound()), TestSound());
     EXPECT_EQ(plug.Render(TestSound()), TestSound());
+}
+
+TEST(ChorusWithAnotherEngine, AsksItOnlyForTheParametersThatItDeclaresAndKeepsEveryValue) {
+    const TScratchFolder folder;
+    const std::filesystem::path file = CopyOfVelvetSwirl(folder, L"fixture_plugin.dll");
+    const TModuleHandle engine(LoadLibraryW(folder.Path(L"engine_x64.dll").c_str()));
+    TFixtureScript& script = *FindExport<TFixtureScript* (*)()>(engine.get(), "FixtureScript")();
+    script.NumParams = 3;
+    script.Programs = {{"Its own", {0, 0, 0}}};
+    {
+        TPlugDriver plug(file);
+        plug.Prepare(kRate);
+        plug.SetParam(cpHiss, 0);
+        for (const auto& [param, value] : kCustomSound) plug.SetParam(param, value);
+        EXPECT_EQ(plug.SaveState(), TChorusDriver(kCustomSound).SaveState());
+        EXPECT_EQ(plug.ValueText(cpTime1), "ms");
+        TSignal doubled = TestSound();
+        for (float& sample : doubled) sample *= 2;
+        EXPECT_EQ(plug.Render(TestSound()), doubled) << "the engine's sound";
+    }
+    EXPECT_FALSE(script.ParametersAsked.empty());
+    EXPECT_TRUE(std::ranges::all_of(script.ParametersAsked, [](int index) { return index >= 0 && index < 3; }))
+        << testing::PrintToString(script.ParametersAsked);
+    const std::vector<float>& heard = script.Programs[0].Values;
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], 1) << "custom";
+    EXPECT_EQ(heard[1], 1) << "linked";
+    EXPECT_NEAR(heard[2], 149999 / 245759.0, 1e-6) << "at 150000";
 }
 
 }  // namespace

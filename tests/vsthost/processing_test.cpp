@@ -180,6 +180,39 @@ TEST_F(Processing, APluginWithoutItsOtherEntriesIsDrivenAsIfTheyDidNothing) {
     Plugin.reset();
 }
 
+TEST_F(Processing, OnlyTheParametersThatAPluginDeclaresReachIt) {
+    constexpr int kAsked = 17;
+    const auto within = [](int count) { return [count](int index) { return index >= 0 && index < count; }; };
+    struct TCase {
+        int AtLoading, Now;
+    };
+    // In the second the plug-in declares fewer later, and does not tell.
+    for (const auto [atLoading, declared] : {TCase{1, 1}, {2, 1}, {0, 0}, {-1, -1}}) {
+        Script.NumParams = atLoading;
+        TVSTPlugin& plugin = Load();
+        EXPECT_TRUE(std::ranges::all_of(std::exchange(Script.ParametersAsked, {}), within(atLoading)));
+        Script.Effect.numParams = declared;
+        TakeCalls({});
+        Owner.Automated.clear();
+        Owner.Locks.clear();
+        for (int index = -1; index < kAsked; ++index) {
+            plugin.SetParamValue(index, 0.9f, true, true);
+            EXPECT_EQ(plugin.GetParamValue(index), within(declared)(index) ? 0.9f : 0) << index;
+            plugin.GetParamName(index);
+            plugin.GetParamLabel(index);
+            plugin.GetParamDisplay(index);
+        }
+        EXPECT_TRUE(std::ranges::all_of(Script.ParametersAsked, within(declared)))
+            << declared << " declared, " << testing::PrintToString(Script.ParametersAsked) << " asked";
+        for (const TCall& call : TakeCalls({effGetParamName, effGetParamLabel, effGetParamDisplay})) {
+            EXPECT_TRUE(within(declared)(call.Index)) << declared << " declared, a text of " << call.Index << " asked";
+        }
+        EXPECT_EQ(Owner.Automated.size(), kAsked + 1u) << "the owner still hears of every value";
+        EXPECT_EQ(Owner.Locks.size(), 2 * (kAsked + 1u));
+        Script.ParametersAsked.clear();
+    }
+}
+
 TEST_F(Processing, DirectlyReachesOnlyAPluginThatOffersIt) {
     for (const bool isOffered : {false, true}) {
         if (isOffered) Script.Flags |= kEffectCanProcessDirect;

@@ -27,13 +27,16 @@ void TVstEffect::UseLinearKnobs() const {
 }
 
 std::string TVstEffect::ParameterText(TEffectOpcode opcode, int index) const {
+    if (!DeclaresParameter(index)) return {};
     std::string text = Text(opcode, index);
     RestoreFpuState();
     return text;
 }
 
+bool TVstEffect::DeclaresParameter(int index) const { return index >= 0 && index < NumParams(); }
+
 float TVstEffect::GetParameter(int index) const {
-    if (!FEffect || !FEffect->getParameter) return 0;
+    if (!FEffect || !FEffect->getParameter || !DeclaresParameter(index)) return 0;
     RestoreFpuState();
     const float value = FEffect->getParameter(FEffect, index);
     RestoreFpuState();
@@ -41,7 +44,7 @@ float TVstEffect::GetParameter(int index) const {
 }
 
 void TVstEffect::SetParameter(int index, float value) const {
-    if (!FEffect || !FEffect->setParameter) return;
+    if (!FEffect || !FEffect->setParameter || !DeclaresParameter(index)) return;
     RestoreFpuState();
     FEffect->setParameter(FEffect, index, value);
     RestoreFpuState();

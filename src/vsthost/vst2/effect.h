@@ -12,8 +12,8 @@ constexpr std::int32_t kEffectCanProcessDirect = 1 << 31;
 
 enum TChunkScope { kBankChunk = 0, kProgramChunk = 1 };
 
-/// The calls into one `AEffect`, typed. While there is none, or where it left the entry null, they do nothing, and
-/// answer 0 or an empty text. Whatever the plug-in raises passes through.
+/// The calls into one `AEffect`, typed. While there is none, where it left the entry null, or for a parameter that it
+/// does not declare, they do nothing, and answer 0 or an empty text. Whatever the plug-in raises passes through.
 class TVstEffect {
 public:
     /// Plug-ins are known to write far more than the standard allows them.
@@ -30,6 +30,8 @@ public:
     /// Never below 0.
     int NumParams() const;
     int NumPrograms() const;
+    /// As it counts them now.
+    bool DeclaresParameter(int index) const;
 
     std::intptr_t Send(std::int32_t opcode, int index = 0, std::intptr_t value = 0, void* ptr = nullptr,
                        float opt = 0) const;

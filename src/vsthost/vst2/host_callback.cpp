@@ -73,7 +73,7 @@ std::intptr_t TVSTPlugin::Answer(TVSTPlugin* plugin, AEffect* effect, std::int32
 std::intptr_t TVSTPlugin::HandleAudioMaster(std::int32_t opcode, int index, std::intptr_t value, void* ptr, float opt) {
     switch (opcode) {
         case audioMasterAutomate:
-            if (index >= 0 && index < FEffect.NumParams() && CanAutomate(index)) ParamAutomated(index, opt);
+            if (FEffect.DeclaresParameter(index) && CanAutomate(index)) ParamAutomated(index, opt);
             return 0;
         case audioMasterIdle:
             NotifyIdle();
