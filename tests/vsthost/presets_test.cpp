@@ -104,6 +104,50 @@ TEST_F(Presets, ABankNamesEveryProgramAsTheOwnerSeesIt) {
     EXPECT_EQ(names, (std::vector<std::string>{"One", "Two", "Three"}));
 }
 
+TEST_F(Presets, NoProgramIsNamedToThePluginThatItDoesNotDeclare) {
+    struct TCase {
+        int Declared;
+        std::intptr_t VstVersion;
+        /// What it answers to effGetProgram.
+        int Current;
+    };
+    // Each also from before VST 2; the plug-in on a program beyond those that it declares.
+    for (const auto [declared, version, current] : {TCase{0, 2400, 1}, {0, 1, 1}, {2, 2400, 2}, {2, 1, 2}}) {
+        Script = {.Misbehave = Script.Misbehave};
+        Script.NumPrograms = declared;
+        Script.Answers[effGetVstVersion] = version;
+        Script.Program = current;
+        Load();
+        for (const bool isBankMode : {false, true}) {
+            Plugin->SetOption(poBankMode, isBankMode);
+            for (int program = -1; program <= 3; ++program) {
+                std::wstring name = L"Renamed";
+                Plugin->SetProgramName(program, name, true);
+                Plugin->SetProgram(program);
+            }
+            Plugin->StoreProgramBackup();
+            Plugin->RecallProgramBackup();
+            const TBytes program = SavePreset(true), bank = SavePreset(false), state = SaveState();
+            LoadPreset(program);
+            LoadPreset(bank);
+            RestoreState(state);
+        }
+        const std::string row = std::to_string(declared) + " declared, version " + std::to_string(version) + ": ";
+        int selections = 0;
+        for (const TCall& call :
+             TakeCalls({effSetProgram, effGetProgramNameIndexed, effSetProgramName, effGetProgramName})) {
+            const std::intptr_t program = call.Opcode == effSetProgram ? call.Value : call.Index;
+            if (call.Opcode == effSetProgram || call.Opcode == effGetProgramNameIndexed) {
+                EXPECT_TRUE(program >= 0 && program < declared) << row << "opcode " << call.Opcode << " of " << program;
+            } else {
+                EXPECT_GT(declared, 0) << row << "opcode " << call.Opcode;
+            }
+            selections += call.Opcode == effSetProgram;
+        }
+        EXPECT_EQ(selections > 0, declared > 0) << row;
+    }
+}
+
 TEST_F(Presets, AProgramSetsTheParametersThatBothHave) {
     const std::pair<std::vector<float>, std::vector<float>> cases[] = {
         {{0.5f}, {0.5f, 0.2f}},

@@ -63,10 +63,15 @@ void SaveValues(TVSTPlugin& plugin, TStream& stream) {
     const bool isOld = plugin.IsOldPlugin();
 
     THostedValues part;
+    const auto currentName = [&]() -> std::string {
+        if (!isOld) return programs.NameOf(programs.Current());
+        // One that counts no programs has none to give.
+        return effect.NumPrograms() > 0 ? effect.Text(effGetProgramName) : "";
+    };
     const auto addCurrentProgram = [&] {
         const std::vector<float> values = effect.GetParameters();
         part.Values.insert(part.Values.end(), values.begin(), values.end());
-        part.Names.push_back(isOld ? effect.Text(effGetProgramName) : programs.NameOf(programs.Current()));
+        part.Names.push_back(currentName());
     };
     const auto addAllPrograms = [&] {
         for (int program = 0; program < programs.Count(); ++program) {

@@ -16,6 +16,7 @@ void TVstPrograms::Start(int vstVersion, bool isOldPlugin) {
 // Switching
 
 void TVstPrograms::SelectProgram(int index) const {
+    if (!Declares(index)) return;
     if (index != Current() || !FProgramBackups.empty()) FEffect.Send(effSetProgram, 0, index);
 }
 
@@ -54,7 +55,7 @@ std::string TVstPrograms::NameOf(int index) const {
 
 std::string TVstPrograms::ReadProgramName(int index, bool bypassCache) const {
     constexpr int kAnyCategory = -1;
-    if (index < 0 || index >= FEffect.NumPrograms()) return {};
+    if (!Declares(index)) return {};
     if (!bypassCache && index < std::ssize(FProgramNames) && index != Current()) return FProgramNames[index];
 
     TVstEffect::TTextBuffer buffer{};
@@ -85,9 +86,10 @@ void TVstPrograms::SetProgramNameAt(int index, std::string_view name, bool notif
         FEffect.Send(effGetProgramName, 0, 0, buffer);
         if (index < std::ssize(FProgramNames)) FProgramNames[index] = FieldText(buffer);
     };
-    if (index == Current()) {
+    // The one sound of a plug-in that counts no programs has no name that it could take.
+    if (Declares(index) && index == Current()) {
         rename();
-    } else {
+    } else if (Declares(index)) {
         Visit(index, rename);
     }
     if (notify) FPlugin.NotifyChanged(pcPrograms, true);
@@ -137,5 +139,5 @@ void TVstPrograms::BackupPrograms() {
         FEffect.Send(effSetProgram, 0, i);
         FProgramBackups[i] = CaptureProgram();
     }
-    FEffect.Send(effSetProgram, 0, current);
+    if (Declares(current)) FEffect.Send(effSetProgram, 0, current);
 }

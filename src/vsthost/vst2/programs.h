@@ -36,8 +36,10 @@ public:
     /// A plug-in that counts no programs still has its one sound, as program 0.
     int Count() const { return std::max(FEffect.NumPrograms(), 1); }
     bool Exists(int index) const { return index >= 0 && index < Count(); }
+    /// Only these are ever named to the plug-in.
+    bool Declares(int index) const { return index >= 0 && index < FEffect.NumPrograms(); }
 
-    /// Only tells the plug-in.
+    /// Only tells the plug-in, and only of a program that it declares.
     void SelectProgram(int index) const;
     /// Also minds the copies.
     void SetProgram(int index);
