@@ -87,11 +87,7 @@ void TVstPrograms::SetProgramNameAt(int index, std::string_view name, bool notif
         if (index < std::ssize(FProgramNames)) FProgramNames[index] = FieldText(buffer);
     };
     // The one sound of a plug-in that counts no programs has no name that it could take.
-    if (Declares(index) && index == Current()) {
-        rename();
-    } else if (Declares(index)) {
-        Visit(index, rename);
-    }
+    if (Declares(index)) index == Current() ? rename() : Visit(index, rename);
     if (notify) FPlugin.NotifyChanged(pcPrograms, true);
 }
 
