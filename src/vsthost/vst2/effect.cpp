@@ -9,6 +9,8 @@ int TVstEffect::NumParams() const { return FEffect ? std::max(FEffect->numParams
 
 int TVstEffect::NumPrograms() const { return FEffect ? std::max(FEffect->numPrograms, 0) : 0; }
 
+bool TVstEffect::DeclaresParameter(int index) const { return index >= 0 && index < NumParams(); }
+
 std::intptr_t TVstEffect::Send(std::int32_t opcode, int index, std::intptr_t value, void* ptr, float opt) const {
     return FEffect && FEffect->dispatcher ? FEffect->dispatcher(FEffect, opcode, index, value, ptr, opt) : 0;
 }
@@ -32,8 +34,6 @@ std::string TVstEffect::ParameterText(TEffectOpcode opcode, int index) const {
     RestoreFpuState();
     return text;
 }
-
-bool TVstEffect::DeclaresParameter(int index) const { return index >= 0 && index < NumParams(); }
 
 float TVstEffect::GetParameter(int index) const {
     if (!FEffect || !FEffect->getParameter || !DeclaresParameter(index)) return 0;
