@@ -188,9 +188,12 @@ TEST_F(Processing, OnlyTheParametersThatAPluginDeclaresReachIt) {
     };
     // In the second the plug-in declares fewer later, and does not tell.
     for (const auto [atLoading, declared] : {TCase{1, 1}, {2, 1}, {0, 0}, {-1, -1}}) {
+        SCOPED_TRACE(testing::Message() << atLoading << " declared at loading, " << declared << " now");
+        Script.ParametersAsked.clear();
         Script.NumParams = atLoading;
         TVSTPlugin& plugin = Load();
-        EXPECT_TRUE(std::ranges::all_of(std::exchange(Script.ParametersAsked, {}), within(atLoading)));
+        const std::vector<int> asked = std::exchange(Script.ParametersAsked, {});
+        EXPECT_TRUE(std::ranges::all_of(asked, within(atLoading))) << testing::PrintToString(asked);
         Script.Effect.numParams = declared;
         TakeCalls({});
         Owner.Automated.clear();
@@ -202,14 +205,19 @@ TEST_F(Processing, OnlyTheParametersThatAPluginDeclaresReachIt) {
             plugin.GetParamLabel(index);
             plugin.GetParamDisplay(index);
         }
-        EXPECT_TRUE(std::ranges::all_of(Script.ParametersAsked, within(declared)))
-            << declared << " declared, " << testing::PrintToString(Script.ParametersAsked) << " asked";
-        for (const TCall& call : TakeCalls({effGetParamName, effGetParamLabel, effGetParamDisplay})) {
-            EXPECT_TRUE(within(declared)(call.Index)) << declared << " declared, a text of " << call.Index << " asked";
+        // Each that it declares is set, read back and described, once.
+        std::vector<int> reached;
+        TCalls texts;
+        for (int index = 0; index < declared; ++index) {
+            reached.insert(reached.end(), {index, index});
+            for (const int opcode : {effGetParamName, effGetParamLabel, effGetParamDisplay}) {
+                texts.push_back({opcode, index});
+            }
         }
+        EXPECT_EQ(std::exchange(Script.ParametersAsked, {}), reached);
+        EXPECT_EQ(TakeCalls({effGetParamName, effGetParamLabel, effGetParamDisplay}), texts);
         EXPECT_EQ(Owner.Automated.size(), kAsked + 1u) << "the owner still hears of every value";
         EXPECT_EQ(Owner.Locks.size(), 2 * (kAsked + 1u));
-        Script.ParametersAsked.clear();
     }
 }
 
