@@ -111,7 +111,7 @@ TEST_F(Presets, NoProgramIsNamedToThePluginThatItDoesNotDeclare) {
         /// What it answers to effGetProgram.
         int Current;
     };
-    // Each also from before VST 2; the plug-in on a program beyond those that it declares.
+    // Each also from before VST 2, and at loading on a program beyond those that it declares.
     for (const auto [declared, version, current] : {TCase{0, 2400, 1}, {0, 1, 1}, {2, 2400, 2}, {2, 1, 2}}) {
         Script = {.Misbehave = Script.Misbehave};
         Script.NumPrograms = declared;
